@@ -1,0 +1,65 @@
+#include "game/box_pass.h"
+
+#include "game/aabb.h"
+#include "game/completion.h"
+#include "game/movement.h"
+
+namespace zorblax {
+
+namespace {
+
+Rect player_rect(const Form1& f) {
+    return {f.pos_x, f.pos_y, rounded(f.player.Width), rounded(f.player.Height)};
+}
+
+// Each response moves one coordinate to just outside the box, from the box's own
+// (single-precision) properties, and rounds the double-precision sum.
+void respond(Form1& f, std::size_t i, Side side) {
+    const Shape& box = f.Box[i];
+    const double box_left = f.box_rects[i].left;
+    switch (side) {
+        case Side::Left:  // a box at the player's left
+            f.pos_x = rounded(box_left + double{box.Width} + kPushOutGap);
+            f.wall_left = true;
+            f.wall_right = false;
+            f.speed_x = f.speed_x < 0 ? kWallBounce : add(f.speed_x, kWallBounce);
+            WallFriction(f);
+            break;
+        case Side::Right:  // a box at the player's right
+            f.pos_x = rounded(box_left - double{f.player.Width} - kPushOutGap);
+            f.wall_right = true;
+            f.wall_left = false;
+            f.speed_x = f.speed_x > 0 ? neg(kWallBounce) : sub(f.speed_x, kWallBounce);
+            WallFriction(f);
+            break;
+        case Side::Top:  // head against the underside
+            f.pos_y = rounded(double{box.Top} + double{box.Height} + kPushOutGap);
+            f.on_ground = false;
+            f.speed_y = 0;
+            GroundFriction(f);
+            break;
+        case Side::Bottom:  // standing on it
+            f.pos_y = rounded(double{box.Top} - double{f.player.Height} - kPushOutGap);
+            f.on_ground = true;
+            f.speed_y = rounded(kLandingBounce * static_cast<double>(neg(f.speed_y)));
+            GroundFriction(f);
+            break;
+    }
+}
+
+}  // namespace
+
+void box_pass(Game& game) {
+    Form1& f = game.form;
+    const Integer count = f.box_count;
+    for (Integer i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        // the exit test pumps events, and a load handled there may rebuild the boxes
+        if (index >= f.box_rects.size() || index >= f.Box.size()) break;
+        if (!Overlap(player_rect(f), f.box_rects[index])) continue;
+        if (i == 0) exit_test(game);
+        respond(f, index, ContactSide(player_rect(f), f.box_rects[index]));
+    }
+}
+
+}  // namespace zorblax

@@ -1,0 +1,59 @@
+#include "game/random.h"
+
+#include <cmath>
+
+#include "game/platform.h"
+
+namespace zorblax {
+
+std::uint64_t Random::mix(std::uint64_t v) {
+    // splitmix64 finaliser: spreads every bit of v over the whole word
+    v += 0x9E3779B97F4A7C15ull;
+    v = (v ^ (v >> 30)) * 0xBF58476D1CE4E5B9ull;
+    v = (v ^ (v >> 27)) * 0x94D049BB133111EBull;
+    return v ^ (v >> 31);
+}
+
+void Random::reseedFromClock(Platform& platform) {
+    if (fixed_) return;
+    state_ = mix(state_ ^ platform.clockReading());
+}
+
+float Random::drawUnit() {
+    state_ = mix(state_);
+    // the top 24 bits make an exact single-precision fraction below 1
+    return static_cast<float>(state_ >> 40) * (1.0f / 16777216.0f);
+}
+
+namespace {
+// A bound pair with low > high has no value to give; rather than loop for ever the
+// draw gives low. No caller passes such bounds.
+constexpr int kMaxRedraws = 64;
+}
+
+Integer RandomBetween(Random& random, Platform& platform, Integer low, Integer high) {
+    if (low > high) return low;
+    const float span = static_cast<float>(std::int32_t{high} - low + 1);
+    for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
+        random.reseedFromClock(platform);
+        const float r = random.drawUnit();
+        const float product = span * r;  // rounded to single precision
+        const float sum = product + static_cast<float>(low);
+        const double n = std::floor(sum);
+        if (n <= high && n >= low) return static_cast<Integer>(n);
+    }
+    return low;
+}
+
+Integer RandomBetween(Random& random, Platform& platform, double low, double high) {
+    if (!(low <= high)) return rounded(low);
+    for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
+        random.reseedFromClock(platform);
+        const double r = random.drawUnit();
+        const double n = std::floor((high - low + 1.0) * r + low);
+        if (n <= high && n >= low) return rounded(n);
+    }
+    return rounded(low);
+}
+
+}  // namespace zorblax

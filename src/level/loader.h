@@ -1,0 +1,22 @@
+#pragma once
+#include "game/form.h"
+
+namespace zorblax {
+
+// Builds the level that `lvl` names (after decoding a typed code in lvlCode_Box).
+// A file that cannot be used shows one message and leaves the game as it was; the
+// result then is false. A load entered while another load is decoding is ignored.
+bool LoadLevel(Game& game);
+
+// A new game at `level`: full butter time, two lives and the level's one more. False
+// when the level cannot be built.
+bool start_game(Game& game, Integer level);
+
+// The window's Load event: the first game, level 1. False when level 1 cannot be
+// built; the caller then ends the program (there is nothing to play).
+bool Form_Load(Game& game);
+
+// The banner's timer: hides the difficulty banner and lets play begin.
+void difficulty_timer_Timer(Game& game);
+
+}  // namespace zorblax

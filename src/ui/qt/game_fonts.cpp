@@ -1,0 +1,45 @@
+#include "ui/qt/game_fonts.h"
+
+#include <QStringList>
+
+namespace zorblax::qt {
+
+namespace {
+constexpr int kInterfacePixels = 11;  // an 8 point interface font at 96 per inch
+constexpr int kDisplayPixels = 64;    // 48 point at 96 per inch
+
+// Humanist sans faces first, then the common metric clones, then whatever sans is there.
+const QStringList& displayFamilies() {
+    static const QStringList families{"Trebuchet MS", "Fira Sans",   "Ubuntu",
+                                      "Open Sans",    "Nimbus Sans", "Liberation Sans",
+                                      "Arial",        "DejaVu Sans"};
+    return families;
+}
+
+const QStringList& interfaceFamilies() {
+    static const QStringList families{"Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans",
+                                      "Arial", "DejaVu Sans"};
+    return families;
+}
+
+QFont withFamilies(const QStringList& families, int pixels) {
+    QFont f;
+    f.setFamilies(families);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    return f;
+}
+}  // namespace
+
+QFont interfaceFont() { return withFamilies(interfaceFamilies(), kInterfacePixels); }
+
+QFont pauseFont() { return withFamilies(displayFamilies(), kDisplayPixels); }
+
+QFont bannerFont() {
+    QFont f = withFamilies(displayFamilies(), kDisplayPixels);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
+}  // namespace zorblax::qt

@@ -1,0 +1,35 @@
+#include "ui/qt/picture_store.h"
+
+#include <QColor>
+#include <QString>
+
+namespace zorblax::qt {
+
+namespace {
+// Darker than the window's grey so that a sprite without artwork still shows.
+const QColor kPlaceholderGrey(96, 96, 96);
+}  // namespace
+
+QImage PictureStore::makePlaceholder() {
+    QImage img(1, 1, QImage::Format_RGB32);
+    img.fill(kPlaceholderGrey);
+    return img;
+}
+
+const PictureStore::Entry& PictureStore::entry(std::string_view name) {
+    for (const Entry& e : entries_)
+        if (e.name == name) return e;
+    QImage img(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    if (!img.isNull()) img = img.convertToFormat(QImage::Format_RGB32);
+    entries_.push_back({std::string(name), std::move(img)});
+    return entries_.back();
+}
+
+bool PictureStore::load(std::string_view name) { return !entry(name).image.isNull(); }
+
+const QImage& PictureStore::image(std::string_view name) {
+    const Entry& e = entry(name);
+    return e.image.isNull() ? placeholder_ : e.image;
+}
+
+}  // namespace zorblax::qt

@@ -1,0 +1,90 @@
+// zorblax-sim: plays one level without a window and reports how it went.
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "dir_platform.h"
+#include "input_script.h"
+#include "sim_run.h"
+
+namespace {
+
+constexpr int kExitBadLevel = 2;
+constexpr int kExitUsage = 64;
+constexpr std::int64_t kDefaultTicks = 10000;
+
+int usage(const std::string& problem) {
+    std::cerr << "zorblax-sim: " << problem << "\n"
+              << "usage: zorblax-sim --level-dir DIR --level N [--seed S] [--ticks T] [--inputs FILE] [--trace]\n";
+    return kExitUsage;
+}
+
+template <class T>
+bool parse_whole(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zorblax;
+    std::string level_dir, inputs_path;
+    bool have_level = false, trace = false;
+    Integer level = 0;
+    std::optional<std::uint64_t> seed;
+    std::int64_t ticks = kDefaultTicks;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--level-dir" && has_value) {
+            level_dir = argv[++i];
+        } else if (arg == "--inputs" && has_value) {
+            inputs_path = argv[++i];
+        } else if (arg == "--level" && has_value) {
+            if (!parse_whole(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
+            have_level = true;
+        } else if (arg == "--seed" && has_value) {
+            std::uint64_t s = 0;
+            if (!parse_whole(argv[++i], s)) return usage("--seed takes a whole number of 0 or more");
+            seed = s;
+        } else if (arg == "--ticks" && has_value) {
+            if (!parse_whole(argv[++i], ticks) || ticks < 0) return usage("--ticks takes a whole number of 0 or more");
+        } else {
+            return usage("unexpected argument \"" + std::string(arg) + "\"");
+        }
+    }
+    if (level_dir.empty() || !have_level) return usage("--level-dir and --level are needed");
+
+    InputScript inputs;
+    if (!inputs_path.empty()) {
+        std::ifstream in(inputs_path, std::ios::binary);
+        if (!in) return usage("cannot read the inputs file " + inputs_path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto parsed = parse_input_script(text, error);
+        if (!parsed) return usage("inputs file " + inputs_path + ", " + error);
+        inputs = std::move(*parsed);
+    }
+
+    DirPlatform platform(level_dir);
+    Game game = seed ? Game(platform, *seed) : Game(platform);
+    std::string error;
+    if (!start_headless(game, level, error)) {
+        std::cerr << error << "\n";
+        return kExitBadLevel;
+    }
+    std::ios::sync_with_stdio(false);
+    const SimResult result = run_ticks(game, inputs, ticks, trace ? &std::cout : nullptr);
+    write_result_line(std::cout, result);
+    return 0;
+}
