@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes data/lvl1.txt .. data/lvlN.txt from the level designs in this folder.
+
+    tools/levelgen/make_levels.py [--out DIR] [--check] [LEVEL ...]
+
+With --check nothing is written: the designs are only checked for problems.
+"""
+
+import argparse
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+
+import easy  # noqa: E402
+
+TIERS = [easy]
+
+
+def all_levels():
+    """{number: builder} from every tier module, each defining level_N functions."""
+    found = {}
+    for module in TIERS:
+        for name in dir(module):
+            if name.startswith("level_") and name[6:].isdigit():
+                number = int(name[6:])
+                assert number not in found, f"level {number} defined twice"
+                found[number] = getattr(module, name)
+    return dict(sorted(found.items()))
+
+
+def main():
+    repo = pathlib.Path(__file__).resolve().parents[2]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", type=pathlib.Path, default=repo / "data")
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("levels", nargs="*", type=int)
+    args = parser.parse_args()
+
+    levels = all_levels()
+    wanted = args.levels or list(levels)
+    bad = False
+    for number in wanted:
+        if number not in levels:
+            print(f"level {number}: no design", file=sys.stderr)
+            bad = True
+            continue
+        lv = levels[number]()
+        for problem in lv.problems():
+            print(f"level {number} ({lv.name}): {problem}", file=sys.stderr)
+            bad = True
+        if not args.check:
+            args.out.mkdir(parents=True, exist_ok=True)
+            (args.out / f"lvl{number}.txt").write_text(lv.text(), encoding="latin-1")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
