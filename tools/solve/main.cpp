@@ -1,0 +1,77 @@
+// zorblax-solve: finds keys that win a level, and prints them as an input script that
+// zorblax-sim plays back.
+
+#include <charconv>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "dir_platform.h"
+#include "input_script.h"
+#include "solver.h"
+
+namespace {
+
+constexpr int kExitGaveUp = 1;
+constexpr int kExitUsage = 64;
+
+int usage(const std::string& problem) {
+    std::cerr << "zorblax-solve: " << problem << "\n"
+              << "usage: zorblax-solve --level-dir DIR --level N [--seed S] [--time-limit SECONDS]"
+                 " [--state-limit N] [--verbose]\n";
+    return kExitUsage;
+}
+
+template <class T>
+bool parse_number(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zorblax;
+    std::string level_dir;
+    std::int16_t level = 0;
+    bool have_level = false, verbose = false;
+    SolverOptions options;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--level-dir" && has_value) {
+            level_dir = argv[++i];
+        } else if (arg == "--level" && has_value) {
+            if (!parse_number(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
+            have_level = true;
+        } else if (arg == "--seed" && has_value) {
+            if (!parse_number(argv[++i], options.seed)) return usage("--seed takes a whole number of 0 or more");
+        } else if (arg == "--time-limit" && has_value) {
+            if (!parse_number(argv[++i], options.time_limit) || !(options.time_limit > 0))
+                return usage("--time-limit takes a number of seconds above 0");
+        } else if (arg == "--state-limit" && has_value) {
+            if (!parse_number(argv[++i], options.state_limit) || options.state_limit == 0)
+                return usage("--state-limit takes a whole number above 0");
+        } else {
+            return usage("unexpected argument \"" + std::string(arg) + "\"");
+        }
+    }
+    if (level_dir.empty() || !have_level) return usage("--level-dir and --level are needed");
+    if (verbose) options.log = &std::cerr;
+
+    DirPlatform platform(level_dir);
+    const SolveResult result = solve_level(platform, level, options);
+    if (result.outcome != SolveOutcome::Solved) {
+        std::cerr << "zorblax-solve: level " << level << ": gave up: " << result.why << "\n";
+        return kExitGaveUp;
+    }
+    std::cout << "# seed " << options.seed << "\n";
+    write_input_script(std::cout, result.runs);
+    if (verbose)
+        std::cerr << "level " << level << ": solved in " << result.ticks << " ticks, " << result.states << " states, "
+                  << result.seconds << " s\n";
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The search's sense of direction: how far the player's position is from a goal when it
+// has to go round the boxes. Positions (the player's top-left corner) are sampled on a
+// square grid; a sample is open when the player standing there would not overlap a
+// box, with half a cell of slack so that every gap the player fits through stays open.
+// Climbing counts double, since only jumps and walls carry the player up.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/form.h"
+
+namespace zorblax {
+
+class NavigationGrid {
+public:
+    static constexpr float kUnreachable = 1e9f;
+
+    // `cell` in twips. The grid covers the level's boxes, melons and start with room
+    // around them, never beyond the world's edge.
+    NavigationGrid(const Form1& form, Integer cell);
+
+    // Distances in twips from every sample to the nearest sample from which the
+    // player's rectangle overlaps `goal` grown by `reach` twips on each side.
+    std::vector<float> distances_to(const Rect& goal, Integer reach) const;
+
+    // The distance from a position, looked up in a field made by distances_to. Outside
+    // the grid, the straight way back to its edge is added.
+    float distance_at(const std::vector<float>& field, Integer pos_x, Integer pos_y) const;
+
+    // The largest distance below kUnreachable in a field.
+    static float farthest(const std::vector<float>& field);
+
+private:
+    std::int32_t x0_ = 0, y0_ = 0;  // twips: the position of sample (0, 0)
+    std::int32_t cell_ = 1;         // twips between samples
+    std::int32_t nx_ = 0, ny_ = 0;
+    std::int32_t player_w_ = 0, player_h_ = 0;
+    std::vector<std::uint8_t> open_;  // nx_ * ny_, row by row
+};
+
+}  // namespace zorblax

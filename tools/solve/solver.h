@@ -1,0 +1,46 @@
+#pragma once
+// The level solver: searches held keys, tick by tick through the game's own tick, for
+// a way to collect every melon and touch the exit without losing a life.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/platform.h"
+#include "input_script.h"
+
+namespace zorblax {
+
+inline constexpr std::uint64_t kDefaultSolverSeed = 1;
+
+struct SolverOptions {
+    std::uint64_t seed = kDefaultSolverSeed;  // the guards' random generator
+    double time_limit = 60;                   // seconds of search, all rounds together
+    std::size_t state_limit = 4'000'000;      // states kept at once, for bounded memory
+    std::ostream* log = nullptr;              // progress of each round, when wanted
+};
+
+enum class SolveOutcome {
+    Solved,
+    TimeLimit,    // the time ran out
+    StateLimit,   // a round filled the state store
+    Exhausted,    // every state the moves reach was tried
+    Unplayable,   // the level cannot be built or searched; `why` says what is wrong
+};
+
+struct SolveResult {
+    SolveOutcome outcome = SolveOutcome::Exhausted;
+    std::vector<InputRun> runs;  // when solved: the keys, ready for write_input_script
+    std::int64_t ticks = 0;      // when solved: ticks until the level is complete
+    std::size_t states = 0;      // states stored, all rounds together
+    int rounds = 0;              // search rounds begun
+    double seconds = 0;
+    std::string why;             // when not solved: a sentence for the user
+};
+
+// Solves level `level` read through `platform`. A solution is replayed on a fresh game
+// before it is returned, so a Solved result always completes.
+SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOptions& options);
+
+}  // namespace zorblax
