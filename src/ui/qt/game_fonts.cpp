@@ -5,7 +5,9 @@
 namespace zorblax::qt {
 
 namespace {
-constexpr int kInterfacePixels = 11;  // an 8 point interface font at 96 per inch
+// An 8 point interface font is 11 pixels at 96 per inch; the sans face every Debian has
+// needs 10 for the help text to fit its label as designed.
+constexpr int kInterfacePixels = 10;
 constexpr int kDisplayPixels = 64;    // 48 point at 96 per inch
 
 // Humanist sans faces first, then the common metric clones, then whatever sans is there.
@@ -17,8 +19,7 @@ const QStringList& displayFamilies() {
 }
 
 const QStringList& interfaceFamilies() {
-    static const QStringList families{"Microsoft Sans Serif", "Nimbus Sans", "Liberation Sans",
-                                      "Arial", "DejaVu Sans"};
+    static const QStringList families{"DejaVu Sans", "Nimbus Sans", "Liberation Sans", "Arial"};
     return families;
 }
 

@@ -1,0 +1,21 @@
+// ZORBLAX!: reads its level files and pictures from the working directory and plays.
+
+#include <QApplication>
+
+#include "game/form.h"
+#include "ui/qt/application.h"
+#include "ui/qt/game_window.h"
+#include "ui/qt/qt_platform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    zorblax::qt::prepareApplication(app);
+
+    zorblax::qt::QtPlatform platform;
+    zorblax::Game game(platform);
+    zorblax::qt::GameWindow window(game, platform);
+    // Level 1 is built before the window first shows; without it there is nothing to play.
+    if (!window.load()) return 1;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,137 @@
+#include "ui/qt/play_field.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/qt/game_fonts.h"
+#include "ui/qt/twips.h"
+
+namespace zorblax::qt {
+
+namespace {
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+std::size_t slot(ArrowDirection d) { return static_cast<std::size_t>(d); }
+}  // namespace
+
+PlayField::PlayField(const Form1& form, PictureStore& pictures, QWidget* parent)
+    : QWidget(parent),
+      form_(form),
+      pictures_(pictures),
+      sprites_(pictures),
+      livesText_(interfaceFont()),
+      pointsText_(interfaceFont()),
+      pauseText_(pauseFont(), SurfaceText::Fit::NarrowToWidth),
+      bannerText_(bannerFont(), SurfaceText::Fit::NarrowToWidth),
+      outline_(Qt::black, 0) {  // cosmetic: one device pixel whatever the scale
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    for (ArrowDirection d : {ArrowDirection::Left, ArrowDirection::Right, ArrowDirection::Up})
+        arrowImages_[slot(d)] = makeArrowImage(d);
+}
+
+void PlayField::prepareSprite(const Sprite& s, qreal dpr) {
+    if (s.Visible) sprites_.prepare(s.Picture, pixelRect(s).size(), dpr);
+}
+
+void PlayField::prepare() {
+    const qreal dpr = devicePixelRatioF();
+    prepareSprite(form_.player, dpr);
+    for (const Sprite& m : form_.Melon) prepareSprite(m, dpr);
+    for (const Sprite& e : form_.enemy) prepareSprite(e, dpr);
+    livesText_.prepare(form_.lives_indicator, dpr);
+    pointsText_.prepare(form_.points_box, dpr);
+    pauseText_.prepare(form_.Pause_indicator, dpr);
+    bannerText_.prepare(form_.Difficulty_label, dpr);
+    if (arrowDpr_ != dpr) {
+        // Nearest-neighbour so that every arrow pixel stays a crisp block on HiDPI screens.
+        for (std::size_t i = 0; i < arrowImages_.size(); ++i) {
+            const QImage& img = arrowImages_[i];
+            QPixmap pm = QPixmap::fromImage(
+                img.scaled(static_cast<int>(std::lround(img.width() * dpr)),
+                           static_cast<int>(std::lround(img.height() * dpr)),
+                           Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            pm.setDevicePixelRatio(dpr);
+            arrowPixmaps_[i] = std::move(pm);
+        }
+        arrowDpr_ = dpr;
+    }
+}
+
+void PlayField::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), qcolor(kLightGrey));
+    for (const SurfaceItem& item : form_.stacking) drawItem(p, item);
+    drawArrow(p, form_.offscreenarrowup, ArrowDirection::Up);
+    drawArrow(p, form_.Offscreenarrowright, ArrowDirection::Right);
+    drawArrow(p, form_.Offscreenarrowleft, ArrowDirection::Left);
+    p.end();
+    emit framePainted();
+}
+
+void PlayField::drawItem(QPainter& p, const SurfaceItem& item) {
+    const auto at = [](const auto& array, std::int32_t i) {
+        return i >= 0 && static_cast<std::size_t>(i) < array.size() ? &array[static_cast<std::size_t>(i)]
+                                                                     : nullptr;
+    };
+    switch (item.kind) {
+        case SurfaceKind::Player: drawSprite(p, form_.player); break;
+        case SurfaceKind::Box:
+            if (const Shape* s = at(form_.Box, item.index)) drawShape(p, *s);
+            break;
+        case SurfaceKind::Melon:
+            if (const Sprite* s = at(form_.Melon, item.index)) drawSprite(p, *s);
+            break;
+        case SurfaceKind::Enemy:
+            if (const Sprite* s = at(form_.enemy, item.index)) drawSprite(p, *s);
+            break;
+        case SurfaceKind::BTIndicator: drawShape(p, form_.BT_indicator); break;
+        case SurfaceKind::LivesIndicator: drawLabel(p, form_.lives_indicator, livesText_); break;
+        case SurfaceKind::PointsBox: drawLabel(p, form_.points_box, pointsText_); break;
+        case SurfaceKind::DifficultyLabel: drawLabel(p, form_.Difficulty_label, bannerText_); break;
+        case SurfaceKind::PauseIndicator: drawLabel(p, form_.Pause_indicator, pauseText_); break;
+    }
+}
+
+void PlayField::drawSprite(QPainter& p, const Sprite& s) {
+    if (!s.Visible) return;
+    const QRect r = pixelRect(s);
+    if (r.isEmpty() || !r.intersects(rect())) return;
+    if (const QPixmap* pm = sprites_.find(s.Picture, r.size(), devicePixelRatioF()))
+        p.drawPixmap(r.topLeft(), *pm);
+    else  // not prepared (a size too large to cache): correct, only slower
+        p.drawImage(r, pictures_.image(s.Picture));
+}
+
+void PlayField::drawShape(QPainter& p, const Shape& s) {
+    if (!s.Visible) return;
+    const QRect r = pixelRect(s);
+    if (r.isEmpty() || !r.intersects(rect())) return;
+    p.fillRect(r, qcolor(s.FillColor));
+    // The outline lies inside the shape, on its outermost pixels.
+    p.setPen(outline_);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void PlayField::drawLabel(QPainter& p, const Label& label, const SurfaceText& text) {
+    if (!label.Visible) return;
+    const QRect r = pixelRect(label);
+    if (r.isEmpty() || !r.intersects(rect())) return;
+    p.fillRect(r, qcolor(label.BackColor));
+    const QPixmap& pm = text.pixmap();
+    if (pm.isNull()) return;
+    const qreal dpr = pm.devicePixelRatio();
+    // Only as much of the text as the label is wide and high shows.
+    const qreal w = std::min<qreal>(r.width(), pm.width() / dpr);
+    const qreal h = std::min<qreal>(r.height(), pm.height() / dpr);
+    p.drawPixmap(QRectF(r.x(), r.y(), w, h), pm, QRectF(0, 0, w * dpr, h * dpr));
+}
+
+void PlayField::drawArrow(QPainter& p, const ArrowBox& box, ArrowDirection d) {
+    if (!box.Visible) return;
+    p.drawPixmap(QPoint(toPixels(box.Left), toPixels(box.Top)), arrowPixmaps_[slot(d)]);
+}
+
+}  // namespace zorblax::qt

@@ -1,0 +1,55 @@
+#pragma once
+// The play field: everything drawn on the window's own surface, back to front in the
+// form's stacking order (sprites, filled rectangles, the surface labels), then the
+// off-screen arrows. The panels are real widgets above it.
+
+#include <QImage>
+#include <QPen>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "game/form.h"
+#include "ui/qt/arrow_images.h"
+#include "ui/qt/picture_store.h"
+#include "ui/qt/sprite_pixmaps.h"
+#include "ui/qt/surface_text.h"
+
+namespace zorblax::qt {
+
+class PlayField : public QWidget {
+    Q_OBJECT
+public:
+    PlayField(const Form1& form, PictureStore& pictures, QWidget* parent = nullptr);
+
+    // Scales pictures and lays out label texts for the form as it stands now. Call it
+    // after the form has changed and before update(): the paint pass then only copies.
+    // Copies are kept per pixel ratio, so moving to another screen needs only this.
+    void prepare();
+
+signals:
+    // Emitted at the end of every paint pass.
+    void framePainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void prepareSprite(const Sprite& s, qreal dpr);
+    void drawItem(QPainter& p, const SurfaceItem& item);
+    void drawSprite(QPainter& p, const Sprite& s);
+    void drawShape(QPainter& p, const Shape& s);
+    void drawLabel(QPainter& p, const Label& label, const SurfaceText& text);
+    void drawArrow(QPainter& p, const ArrowBox& box, ArrowDirection d);
+
+    const Form1& form_;
+    PictureStore& pictures_;
+    SpritePixmaps sprites_;
+    SurfaceText livesText_, pointsText_, pauseText_, bannerText_;
+    std::array<QImage, 3> arrowImages_;  // by ArrowDirection
+    std::array<QPixmap, 3> arrowPixmaps_;
+    qreal arrowDpr_ = 0;
+    QPen outline_;
+};
+
+}  // namespace zorblax::qt
