@@ -1,0 +1,105 @@
+// The headless runner, run as a program: the interface the solver, replays and tools use.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+SimRun run(const std::string& args) {
+    SimRun result;
+    const std::string command = std::string(ZORBLAX_SIM_PATH) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) result.lines.push_back(line);
+    return result;
+}
+
+struct SimTest : ::testing::Test {
+    // one folder per test: ctest runs them side by side
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("zorblax_sim_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::create_directories(dir);
+        // start on a floor, a melon on the way, the exit at the far end, a guard far off
+        std::ofstream(dir / "lvl4.txt") << "1000;2400;3;5000;2900;615;135;0;3000;6000;200;"
+                                           "9000;1000;2000;135;1;3000;2700;x;false;x;false;x;true;";
+        std::ofstream(dir / "run.txt") << "# run right: the melon lies on the way, the exit at the end\n\n80 R\n";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string level_args() const { return "--level-dir " + dir.string() + " --level 4 --seed 3"; }
+};
+
+TEST_F(SimTest, AScriptPlaysTheLevelToTheEndWithATraceLineAfterEveryTick) {
+    const SimRun r = run(level_args() + " --inputs " + (dir / "run.txt").string() + " --trace");
+    ASSERT_EQ(r.status, 0);
+    ASSERT_GE(r.lines.size(), 3u);
+    const std::regex line(
+        R"(\{"tick": (\d+), "pos_x": -?\d+, "pos_y": -?\d+, "speed_x": -?\d+, "speed_y": -?\d+, )"
+        R"("on_ground": (true|false), "wall_left": (true|false), "wall_right": (true|false), "lives": -?\d+, )"
+        R"("butter_time": \d+, "bar_tick": \d+, "bt_height": [0-9.e+-]+, "points": \d+, "melons_got": \d+, )"
+        R"("died_in_level": (true|false), "complete": (true|false), "melons": \[(true|false)\], )"
+        R"("guards": \[(\{"left": [0-9.e+-]+, "top": [0-9.e+-]+, "right": (true|false), "visible": (true|false)\}(, )?){3}\]\})");
+    for (std::size_t i = 0; i + 1 < r.lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(r.lines[i], m, line)) << r.lines[i];
+        EXPECT_EQ(std::stoul(m[1]), i);
+    }
+    EXPECT_NE(r.lines[r.lines.size() - 2].find("\"complete\": true"), std::string::npos);
+    const std::regex result(R"(\{"result": "complete", "ticks": (\d+), "points": (\d+), "lives": 3\})");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(r.lines.back(), m, result)) << r.lines.back();
+    EXPECT_EQ(std::stoul(m[1]), r.lines.size() - 2);
+    EXPECT_GT(std::stoi(m[2]), 1);  // the melon and the bonuses
+}
+
+TEST_F(SimTest, OutcomesAndExitStatuses) {
+    const SimRun idle = run(level_args() + " --ticks 50");
+    EXPECT_EQ(idle.status, 0);
+    EXPECT_EQ(idle.lines.back(), R"({"result": "timeout", "ticks": 50, "points": 0, "lives": 3})");
+
+    std::ofstream(dir / "lvl5.txt") << "0;0;1;5000;5000;100;100;0;x;false;";  // nothing to stand on
+    const SimRun fall = run("--level-dir " + dir.string() + " --level 5");
+    EXPECT_EQ(fall.status, 0);
+    EXPECT_NE(fall.lines.back().find(R"("result": "game_over")"), std::string::npos);
+
+    const SimRun missing = run("--level-dir " + dir.string() + " --level 6");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.lines[0].find("lvl6.txt"), std::string::npos);
+
+    for (const std::string bad : {"", "--level 4", "--level-dir x --level abc", "--level-dir x --level 4 --bogus",
+                                  "--level-dir x --level 4 --ticks -1"}) {
+        const SimRun r = run(bad);
+        EXPECT_EQ(r.status, 64) << bad;
+        EXPECT_NE(r.lines.back().find("usage: zorblax-sim"), std::string::npos) << bad;
+    }
+    std::ofstream(dir / "bad.txt") << "10 X\n";
+    EXPECT_EQ(run(level_args() + " --inputs " + (dir / "bad.txt").string()).status, 64);
+}
+
+TEST_F(SimTest, TheSameSeedGivesTheSameGame) {
+    std::ofstream(dir / "lvl7.txt") << "1000;2400;2;5000;2900;615;135;0;3000;6000;200;0;x;true;x;true;";
+    const std::string args = "--level-dir " + dir.string() + " --level 7 --seed 42 --ticks 300 --trace";
+    EXPECT_EQ(run(args).lines, run(args).lines);
+}
+
+}  // namespace
