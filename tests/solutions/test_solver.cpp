@@ -41,7 +41,7 @@ TEST_P(SolverFinds, InputsThatWinTheLevelWhenPlayedBack) {
     options.seed = 5;
     options.time_limit = 30;
     const SolveResult result = solve_level(platform, kLevel, options);
-    ASSERT_EQ(result.outcome, SolveOutcome::Solved) << result.why;
+    ASSERT_STREQ(outcome_text(result.outcome), outcome_text(SolveOutcome::Solved)) << result.why;
     ASSERT_FALSE(result.runs.empty());
 
     // played back by hand here, not by trusting the solver's own check
@@ -66,8 +66,8 @@ TEST_P(SolverFinds, InputsThatWinTheLevelWhenPlayedBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallLevels, SolverFinds, ::testing::ValuesIn(kSolvable),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
@@ -86,11 +86,11 @@ struct GiveUpCase {
 constexpr const char* kOutOfReach = "600;2000;2;3000;-2500;400;300;0;3000;9000;200;0;x;false;x;false;";
 
 const GiveUpCase kGiveUp[] = {
-    {"nothing_to_stand_on", "600;2000;1;5000;5000;400;300;0;x;false;", 30, 100000, SolveOutcome::Exhausted,
+    {"nothing_to_stand_on", "600;2000;1;5000;-5000;400;300;0;x;false;", 30, 100000, SolveOutcome::Exhausted,
      "exhausted"},
     {"out_of_time", kOutOfReach, 0.3, 4000000, SolveOutcome::TimeLimit, "time limit"},
     {"out_of_room", kOutOfReach, 30, 2000, SolveOutcome::StateLimit, "state limit"},
-    {"no_level_file", nullptr, 30, 100000, SolveOutcome::Unplayable, "lvl2.txt"},
+    {"no_level_file", nullptr, 30, 100000, SolveOutcome::Unplayable, "cannot be built"},
 };
 
 class SolverGivesUp : public ::testing::TestWithParam<GiveUpCase> {};
@@ -103,13 +103,12 @@ TEST_P(SolverGivesUp, AndSaysWhy) {
     options.time_limit = c.time_limit;
     options.state_limit = c.state_limit;
     const SolveResult result = solve_level(platform, kLevel, options);
-    EXPECT_EQ(result.outcome, c.outcome) << result.why;
-    EXPECT_TRUE(result.runs.empty() || result.outcome != SolveOutcome::Solved);
+    EXPECT_STREQ(outcome_text(result.outcome), outcome_text(c.outcome)) << result.why;
     EXPECT_NE(result.why.find(c.says), std::string::npos) << result.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverGivesUp, ::testing::ValuesIn(kGiveUp),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace zorblax

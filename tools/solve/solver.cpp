@@ -295,17 +295,6 @@ SolveOutcome Search::run(const Round& round, std::vector<InputRun>& runs, std::i
     return SolveOutcome::Exhausted;
 }
 
-const char* outcome_text(SolveOutcome outcome) {
-    switch (outcome) {
-        case SolveOutcome::Solved: return "solved";
-        case SolveOutcome::TimeLimit: return "time limit";
-        case SolveOutcome::StateLimit: return "state limit";
-        case SolveOutcome::Exhausted: return "exhausted";
-        case SolveOutcome::Unplayable: return "unplayable";
-    }
-    return "";
-}
-
 // Plays the found keys on a fresh game, exactly as zorblax-sim would.
 bool replays(Platform& platform, std::int16_t level, const SolverOptions& options, const std::vector<InputRun>& runs,
              std::int64_t ticks) {
@@ -320,6 +309,17 @@ bool replays(Platform& platform, std::int16_t level, const SolverOptions& option
 }
 
 }  // namespace
+
+const char* outcome_text(SolveOutcome outcome) {
+    switch (outcome) {
+        case SolveOutcome::Solved: return "solved";
+        case SolveOutcome::TimeLimit: return "time limit";
+        case SolveOutcome::StateLimit: return "state limit";
+        case SolveOutcome::Exhausted: return "exhausted";
+        case SolveOutcome::Unplayable: return "unplayable";
+    }
+    return "";
+}
 
 SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOptions& options) {
     const auto began = Clock::now();

@@ -29,6 +29,8 @@ enum class SolveOutcome {
     Unplayable,   // the level cannot be built or searched; `why` says what is wrong
 };
 
+const char* outcome_text(SolveOutcome outcome);  // "solved", "time limit", ...
+
 struct SolveResult {
     SolveOutcome outcome = SolveOutcome::Exhausted;
     std::vector<InputRun> runs;  // when solved: the keys, ready for write_input_script
