@@ -8,10 +8,6 @@ namespace zorblax {
 
 namespace {
 
-Rect player_rect(const Form1& f) {
-    return {f.pos_x, f.pos_y, rounded(f.player.Width), rounded(f.player.Height)};
-}
-
 // Each response moves one coordinate to just outside the box, from the box's own
 // (single-precision) properties, and rounds the double-precision sum.
 void respond(Form1& f, std::size_t i, Side side) {
@@ -52,13 +48,16 @@ void respond(Form1& f, std::size_t i, Side side) {
 void box_pass(Game& game) {
     Form1& f = game.form;
     const Integer count = f.box_count;
+    // The player's size is read once: nothing in the pass changes it.
+    const Integer width = rounded(f.player.Width);
+    const Integer height = rounded(f.player.Height);
     for (Integer i = 0; i < count; ++i) {
         const auto index = static_cast<std::size_t>(i);
         // the exit test pumps events, and a load handled there may rebuild the boxes
         if (index >= f.box_rects.size() || index >= f.Box.size()) break;
-        if (!Overlap(player_rect(f), f.box_rects[index])) continue;
+        if (!Overlap({f.pos_x, f.pos_y, width, height}, f.box_rects[index])) continue;
         if (i == 0) exit_test(game);
-        respond(f, index, ContactSide(player_rect(f), f.box_rects[index]));
+        respond(f, index, ContactSide({f.pos_x, f.pos_y, width, height}, f.box_rects[index]));
     }
 }
 

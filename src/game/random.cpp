@@ -51,7 +51,12 @@ Integer RandomBetween(Random& random, Platform& platform, double low, double hig
         random.reseedFromClock(platform);
         const double r = random.drawUnit();
         const double n = std::floor((high - low + 1.0) * r + low);
-        if (n <= high && n >= low) return rounded(n);
+        if (n <= high && n >= low) {
+            // n is whole already: only the 16-bit limits remain to be kept
+            if (n >= kIntegerMax) return kIntegerMax;
+            if (n <= kIntegerMin) return kIntegerMin;
+            return static_cast<Integer>(n);
+        }
     }
     return rounded(low);
 }
