@@ -54,3 +54,395 @@ def level_3():
     lv.melon(8100, 4500)
     lv.melon(5700, 3000)
     return lv
+
+
+def level_4():
+    # The first guard walks the middle of the floor: jump over it. A melon hangs over
+    # its path, so the jump that clears the guard collects it.
+    lv = Level("the guard")
+    lv.exit(11700, 7800, 600, 1200)
+    lv.box(1800, 9000, 3300, 300)
+    lv.box(1800, 5400, 300, 3600)          # left wall
+    lv.guarded(5100, 9000, 3900, 300)
+    lv.box(9000, 9000, 3300, 300)
+    lv.box(11700, 5100, 600, 2700)         # wall above the door
+    lv.start_on(2400, 9000)
+    lv.melon(3600, 8700)
+    lv.melon(7000, 7500)
+    lv.melon(10200, 8700)
+    return lv
+
+
+def level_5():
+    # A low corridor: the ceiling cuts every jump short. A melon waits on the roof.
+    lv = Level("low ceiling")
+    lv.exit(11700, 7200, 600, 1200)
+    lv.box(1800, 8400, 10500, 300)
+    lv.box(1800, 4800, 300, 3600)
+    lv.box(11700, 4800, 600, 2400)
+    lv.box(4200, 7200, 6000, 300)          # the ceiling
+    lv.box(6900, 8250, 900, 150)           # a kerb under the ceiling
+    lv.start_on(2400, 8400)
+    lv.melon(5100, 8100)
+    lv.melon(8700, 8100)
+    lv.melon(7100, 6800)                   # on the roof: up at either end
+    return lv
+
+
+def level_6():
+    # A pillar taller than any jump: jump at it, hold up against it and kick off it
+    # again and again (a wall jump) to climb to its top.
+    lv = Level("wall jump")
+    lv.exit(11400, 5100, 900, 300)
+    lv.box(1800, 9300, 7800, 300)          # the floor
+    lv.box(1800, 5400, 300, 3900)          # left wall
+    lv.box(9000, 6300, 900, 3000)          # the pillar
+    lv.box(9900, 6300, 2400, 300)          # shelf beyond it
+    lv.box(12000, 3300, 300, 3000)         # far wall
+    lv.start_on(2400, 9300)
+    lv.melon(5400, 9000)
+    lv.melon(8400, 7200)                   # on the way up the pillar
+    lv.melon(10800, 6000)
+    return lv
+
+
+def level_7():
+    # Three pits in the floor, each holding a melon; every pit is shallow enough to
+    # jump out of.
+    lv = Level("pits")
+    lv.exit(11700, 7800, 600, 900)
+    lv.box(1800, 8700, 2100, 300)
+    lv.box(1800, 5100, 300, 3600)
+    lv.box(3900, 9900, 1500, 300)          # pit 1 floor
+    lv.box(5400, 8700, 1500, 300)
+    lv.box(6900, 9900, 1200, 300)          # pit 2 floor
+    lv.box(8100, 8700, 1500, 300)
+    lv.box(9600, 9900, 1200, 300)          # pit 3 floor
+    lv.box(10800, 8700, 1500, 300)
+    lv.box(11700, 5100, 600, 2700)
+    lv.start_on(2400, 8700)
+    lv.melon(4500, 9600)
+    lv.melon(7400, 9600)
+    lv.melon(10100, 9600)
+    return lv
+
+
+def level_8():
+    # No melons at all: a dash over three islands to the exit. Falling leaves the world.
+    lv = Level("dash")
+    lv.exit(11100, 4500, 900, 300)
+    lv.box(1800, 8700, 2400, 300)
+    lv.box(5400, 7800, 1500, 300)
+    lv.box(8100, 6600, 1500, 300)
+    lv.box(12000, 2700, 300, 3000)         # backstop behind the exit
+    lv.start_on(2400, 8700)
+    return lv
+
+
+def level_9():
+    # A hill of blocks: up one side, down the other, melons on the slopes and one
+    # hidden in the hollow under the summit.
+    lv = Level("hill")
+    lv.exit(11700, 8100, 600, 1200)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(11700, 5400, 600, 2700)
+    lv.box(3900, 8100, 1500, 1200)         # step 1
+    lv.box(5400, 6900, 900, 600)           # step 2, hollow underneath
+    lv.box(6300, 5700, 900, 600)           # summit
+    lv.box(7200, 6900, 900, 600)
+    lv.box(8100, 8100, 1500, 1200)
+    lv.start_on(2400, 9300)
+    lv.melon(4500, 7800)
+    lv.melon(5700, 6600)
+    lv.melon(6650, 5400)
+    lv.melon(6650, 8700)                   # in the hollow
+    lv.melon(8700, 7800)
+    return lv
+
+
+def level_10():
+    # Guards on two platforms above a safe floor: wait for a gap and hop across.
+    lv = Level("patrols")
+    lv.exit(10500, 3600, 1500, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 3000, 300, 6300)
+    lv.guarded(3600, 7800, 3000, 240)
+    lv.guarded(7200, 6300, 3000, 240)
+    lv.box(3900, 4800, 2700, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(5100, 7500)
+    lv.melon(8700, 6000)
+    lv.melon(5100, 4500)
+    lv.melon(9600, 9000)
+    return lv
+
+
+def level_11():
+    # Wide gaps that need a run-up, over the void.
+    lv = Level("long jumps")
+    lv.exit(11700, 6000, 600, 1500)
+    lv.box(1800, 7500, 3900, 300)
+    lv.box(7200, 7500, 1500, 300)
+    lv.box(10200, 7500, 2100, 300)
+    lv.box(11700, 3000, 600, 3000)
+    lv.start_on(2100, 7500)
+    lv.melon(6300, 6600)
+    lv.melon(9400, 6600)
+    lv.melon(7850, 5700)                   # high over the middle island: jump straight up
+    return lv
+
+
+def level_12():
+    # A shaft between two walls: wall-jump from side to side up to the top.
+    lv = Level("shaft")
+    lv.exit(9900, 1500, 2400, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(6300, 2400, 300, 6300)          # shaft, left side
+    lv.box(8100, 3600, 300, 5700)          # shaft, right side
+    lv.box(8400, 3600, 3900, 300)          # ledge right of the shaft top
+    lv.box(12000, 1800, 300, 1800)
+    lv.start_on(2400, 9300)
+    lv.melon(4200, 9000)
+    lv.melon(7300, 7500)
+    lv.melon(7300, 5100)
+    lv.melon(10800, 3300)
+    return lv
+
+
+def level_13():
+    # The exit is a stretch of the upper floor and a guard walks it.
+    lv = Level("guarded exit")
+    lv.exit(7500, 5700, 2400, 300, guard=True)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 3900, 300, 5400)
+    lv.box(4200, 7800, 2400, 240)
+    lv.box(2100, 5700, 2100, 240)
+    lv.box(9900, 5700, 2100, 300)          # upper floor right of the exit
+    lv.box(4200, 5700, 1500, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(5100, 7500)
+    lv.melon(3000, 5400)
+    lv.melon(10800, 5400)
+    lv.melon(10800, 9000)
+    return lv
+
+
+def level_14():
+    # From the top-right corner down a zigzag of ledges to an exit on the floor.
+    lv = Level("zigzag down")
+    lv.exit(2100, 8700, 900, 600)
+    lv.box(9900, 2100, 2400, 240)          # start ledge
+    lv.box(12000, 300, 300, 9000)          # right wall
+    lv.box(5400, 3900, 3300, 240)
+    lv.box(8700, 5700, 3300, 240)
+    lv.box(4500, 7500, 3300, 240)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.start_on(10800, 2100)
+    lv.melon(6300, 3600)
+    lv.melon(9900, 5400)
+    lv.melon(5400, 7200)
+    lv.melon(9600, 9000)
+    return lv
+
+
+def level_15():
+    # The floor runs on past the right edge of the window: follow the arrow to a
+    # melon out there and come back to the exit.
+    lv = Level("beyond the edge", offscreen=True)
+    lv.exit(2100, 6300, 600, 2100)
+    lv.box(2100, 8400, 16500, 300)         # runs to x = 18600
+    lv.box(1800, 4800, 300, 3900)
+    lv.box(18600, 5400, 300, 3300)         # far wall, off screen
+    lv.box(9000, 7200, 1500, 240)
+    lv.start_on(4200, 8400)
+    lv.melon(6000, 8100)
+    lv.melon(9600, 6900)
+    lv.melon(17400, 8100)                  # off screen
+    return lv
+
+
+def level_16():
+    # A corridor over three deadly gaps: its ceiling keeps jumps flat, so carry speed.
+    lv = Level("tunnel gaps")
+    lv.exit(11700, 7500, 600, 900)
+    lv.box(1800, 8400, 2700, 300)
+    lv.box(1800, 5400, 300, 3000)
+    lv.box(5400, 8400, 1800, 300)
+    lv.box(8100, 8400, 1800, 300)
+    lv.box(10800, 8400, 1500, 300)
+    lv.box(3600, 7200, 8700, 300)          # the ceiling
+    lv.start_on(2400, 8400)
+    lv.melon(6150, 8100)
+    lv.melon(8850, 8100)
+    lv.melon(11250, 8100)
+    lv.melon(7500, 6900)                   # on the roof
+    return lv
+
+
+def level_17():
+    # Up one shaft, across the roof and down into the next room for the exit.
+    lv = Level("two shafts")
+    lv.exit(10500, 9000, 1500, 300)
+    lv.box(1800, 9300, 4800, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(4500, 2700, 300, 5700)          # left shaft wall
+    lv.box(6300, 3900, 300, 5400)          # wall between the rooms
+    lv.box(6600, 9300, 5700, 300)          # floor of the second room
+    lv.box(12000, 3900, 300, 5400)
+    lv.box(7800, 6600, 2700, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(3300, 9000)
+    lv.melon(5400, 6300)
+    lv.melon(5400, 3600)
+    lv.melon(9000, 6300)
+    lv.melon(7200, 9000)
+    return lv
+
+
+def level_18():
+    # Guards on short blocks along the floor: each turns quickly, so read its rhythm.
+    lv = Level("sentries")
+    lv.exit(11700, 7800, 600, 1200)
+    lv.box(1800, 9000, 10500, 300)
+    lv.box(1800, 5400, 300, 3600)
+    lv.box(11700, 5100, 600, 2700)
+    lv.guarded(4200, 8400, 1200, 600)
+    lv.guarded(6900, 8400, 1200, 600)
+    lv.guarded(9600, 8400, 1200, 600)
+    lv.start_on(2400, 9000)
+    lv.melon(5700, 8700)
+    lv.melon(8400, 8700)
+    lv.melon(7400, 6900)
+    lv.melon(11100, 8700)
+    return lv
+
+
+def level_19():
+    # Narrow steps and melons hung above them.
+    lv = Level("stepping stones")
+    lv.exit(11100, 2700, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 1800, 300, 7500)
+    lv.box(3600, 7800, 900, 240)
+    lv.box(5700, 6600, 900, 240)
+    lv.box(7800, 5400, 900, 240)
+    lv.box(9900, 4200, 900, 240)
+    lv.box(7200, 3300, 900, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(3950, 6900)
+    lv.melon(6050, 5700)
+    lv.melon(8150, 4500)
+    lv.melon(7550, 2400)
+    lv.melon(10250, 8900)
+    return lv
+
+
+def level_20():
+    # A wall splits the room; the only way through is a window near its top.
+    lv = Level("the window")
+    lv.exit(11100, 9000, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 3600, 300, 5700)
+    lv.box(6900, 6000, 600, 3300)          # lower part of the wall
+    lv.box(6900, 3000, 600, 2100)          # upper part: the window is 900 high
+    lv.box(4500, 7800, 1800, 240)
+    lv.box(2400, 6600, 1500, 240)
+    lv.box(8700, 7200, 1800, 240)
+    lv.start_on(2700, 9300)
+    lv.melon(5400, 7500)
+    lv.melon(3000, 6300)
+    lv.melon(7100, 5500)                   # in the window
+    lv.melon(9600, 6900)
+    return lv
+
+
+def level_21():
+    # A melon above the top of the window: climb the chimney past the edge.
+    lv = Level("chimney", offscreen=True)
+    lv.exit(9600, 9000, 1800, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 3600, 300, 5700)
+    lv.box(6000, -3000, 300, 11100)        # chimney, left
+    lv.box(7200, -3000, 300, 10800)        # chimney, right; open at the bottom
+    lv.box(7500, 6000, 2400, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(3900, 9000)
+    lv.melon(6650, 3000)
+    lv.melon(6650, -2400)                  # off the top
+    lv.melon(8700, 5700)
+    return lv
+
+
+def level_22():
+    # Round the room: up the ledges on the right, back along the roof and down into
+    # the middle room for the exit.
+    lv = Level("round trip")
+    lv.exit(6300, 6000, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 1500, 300, 7800)
+    lv.box(3600, 4200, 7200, 300)          # the middle roof
+    lv.box(3600, 4500, 300, 3300)          # the middle room's walls
+    lv.box(9900, 4500, 300, 3300)
+    lv.box(11100, 7800, 900, 240)
+    lv.box(10200, 6300, 1200, 240)
+    lv.box(11400, 4800, 600, 240)
+    lv.box(4800, 6600, 1200, 240)
+    lv.box(7500, 6600, 1200, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(6600, 9000)
+    lv.melon(11400, 7500)
+    lv.melon(11100, 2700)
+    lv.melon(3000, 3900)
+    lv.melon(5400, 6300)
+    lv.melon(8100, 6300)
+    return lv
+
+
+def level_23():
+    # A long bridge over the void with guards on two of its planks.
+    lv = Level("bridge")
+    lv.exit(11700, 5700, 600, 1800)
+    lv.box(1800, 7500, 2400, 300)
+    lv.guarded(4200, 7500, 2100, 300)
+    lv.box(6300, 7500, 900, 300)
+    lv.guarded(7200, 7500, 2100, 300)
+    lv.box(9300, 7500, 3000, 300)
+    lv.box(11700, 3000, 600, 2700)
+    lv.start_on(2100, 7500)
+    lv.melon(5250, 6000)
+    lv.melon(6650, 7200)
+    lv.melon(8250, 6000)
+    lv.melon(10200, 7200)
+    return lv
+
+
+def level_24():
+    # The easy tier's last test: a deadly gap, a pillar to wall-jump, a guard under a
+    # low ceiling and a climb to the exit in the top-left corner.
+    lv = Level("graduation")
+    lv.exit(2400, 2400, 1500, 300)
+    lv.box(1800, 9300, 6300, 300)
+    lv.box(9600, 9300, 2700, 300)          # past a deadly gap
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 2400, 300, 6900)
+    lv.box(10500, 5400, 600, 3900)         # the pillar
+    lv.guarded(4200, 6600, 3600, 240)
+    lv.box(4200, 5400, 3600, 300)          # low ceiling over the guard's walk
+    lv.box(9000, 4200, 1200, 240)
+    lv.box(5100, 3300, 3600, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(8700, 9000)                   # over the gap
+    lv.melon(11400, 9000)
+    lv.melon(10700, 5100)                  # on the pillar
+    lv.melon(6000, 6300)                   # under the ceiling, where the guard walks
+    lv.melon(6600, 3000)
+    return lv
