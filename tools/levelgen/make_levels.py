@@ -13,8 +13,9 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import easy  # noqa: E402
+import hard  # noqa: E402
 
-TIERS = [easy]
+TIERS = [easy, hard]
 
 
 def all_levels():

@@ -1,0 +1,348 @@
+"""Levels 25-49, the hard tier: fewer walls to catch a mistake, narrower footholds,
+guards that must be timed, longer climbs and trips beyond the window's edges."""
+
+from level_kit import Level
+
+
+def level_25():
+    # Narrow islands over the void and nothing to stop an overshoot.
+    lv = Level("archipelago")
+    lv.exit(11700, 3000, 600, 300)
+    lv.box(2100, 8700, 1500, 300)
+    lv.box(4800, 7800, 900, 240)
+    lv.box(7200, 8700, 900, 240)
+    lv.box(9600, 7200, 900, 240)
+    lv.box(7500, 5700, 900, 240)
+    lv.box(10200, 4500, 900, 240)
+    lv.start_on(2400, 8700)
+    lv.melon(5150, 7500)
+    lv.melon(7550, 8400)
+    lv.melon(9950, 6900)
+    lv.melon(7850, 5400)
+    lv.melon(6300, 6300)                   # between two islands, high
+    return lv
+
+
+def level_26():
+    # A staircase of short ledges, each with a guard: land behind it and move on.
+    lv = Level("guarded stairs")
+    lv.exit(11400, 1800, 900, 300)
+    lv.box(1800, 9300, 2400, 300)
+    lv.guarded(4500, 8100, 1200, 240)
+    lv.guarded(6600, 6900, 1200, 240)
+    lv.guarded(8700, 5700, 1200, 240)
+    lv.guarded(10800, 4500, 1200, 240)
+    lv.guarded(8400, 3300, 1200, 240)
+    lv.box(1800, 6000, 300, 3300)
+    lv.start_on(2400, 9300)
+    lv.melon(5000, 7800)
+    lv.melon(7100, 6600)
+    lv.melon(9200, 5400)
+    lv.melon(11300, 4200)
+    lv.melon(8900, 3000)
+    return lv
+
+
+def level_27():
+    # A corridor whose ceiling hangs over wide gaps; one melon sits down in a gap, on a
+    # sill that only a careful drop reaches.
+    lv = Level("flat out")
+    lv.exit(12000, 7500, 300, 900)
+    lv.box(1800, 8400, 3000, 300)
+    lv.box(6900, 8400, 1500, 300)
+    lv.box(10500, 8400, 1800, 300)
+    lv.box(3300, 7200, 9000, 300)          # the ceiling
+    lv.box(1800, 5400, 300, 3000)
+    lv.box(5400, 9600, 900, 240)           # sill deep in the first gap
+    lv.start_on(2400, 8400)
+    lv.melon(5700, 9300)
+    lv.melon(7500, 8100)
+    lv.melon(9400, 8100)                   # over the second gap
+    lv.melon(11100, 8100)
+    lv.melon(7500, 6900)                   # on the roof
+    return lv
+
+
+def level_28():
+    # Start at the bottom of a narrow well and wall-jump out of it, taking the melons
+    # in the alcoves on the way.
+    lv = Level("the well")
+    lv.exit(10500, 1800, 1800, 300)
+    lv.box(5700, 9300, 1800, 300)          # floor of the well
+    lv.box(5400, 2400, 300, 7200)          # left wall
+    lv.box(7500, 3600, 300, 6000)          # right wall
+    lv.box(4200, 6300, 1200, 240)          # alcove out to the left
+    lv.box(7800, 4800, 1200, 240)          # alcove out to the right
+    lv.box(7800, 3600, 3000, 240)          # lip at the top
+    lv.box(3600, 6300, 600, 900)
+    lv.start_on(6300, 9300)
+    lv.melon(6500, 8400)
+    lv.melon(4500, 6000)                   # outside the well: climb out and drop in for it
+    lv.melon(8400, 4500)
+    lv.melon(6500, 4200)
+    lv.melon(9600, 3300)
+    return lv
+
+
+def level_29():
+    # The way on lies off the left edge of the window: follow the arrow, collect the
+    # melons out there and find the way back.
+    lv = Level("westward", offscreen=True)
+    lv.exit(10800, 7200, 1500, 300)
+    lv.box(9000, 8700, 3300, 300)          # start shelf
+    lv.box(2100, 8700, 4800, 240)
+    lv.box(-3000, 8100, 3600, 240)
+    lv.box(-7200, 7200, 2700, 240)
+    lv.box(-9300, 5400, 300, 2700)         # far wall
+    lv.box(-4800, 5700, 2400, 240)
+    lv.box(12300, 5400, 300, 3600)
+    lv.start_on(11100, 8700)
+    lv.melon(4500, 8400)
+    lv.melon(-1500, 7800)
+    lv.melon(-6000, 6900)
+    lv.melon(-3600, 5400)
+    lv.melon(8100, 7500)
+    return lv
+
+
+def level_30():
+    # No melons: only the exit, across pillars with guards on their tops.
+    lv = Level("gauntlet")
+    lv.exit(11700, 5700, 600, 300)
+    lv.box(1800, 8400, 1500, 300)
+    lv.guarded(4200, 7800, 900, 2400)
+    lv.guarded(6300, 7200, 900, 3000)
+    lv.guarded(8400, 6600, 900, 3600)
+    lv.guarded(10200, 6000, 900, 4200)
+    lv.start_on(2100, 8400)
+    return lv
+
+
+def level_31():
+    # Melons hang under the planks of a high walkway: drop off, catch them, and kick
+    # back up off the planks' ends.
+    lv = Level("underside")
+    lv.exit(11400, 3600, 900, 300)
+    lv.box(2100, 5400, 1800, 300)
+    lv.box(4800, 5400, 1500, 300)
+    lv.box(7200, 5400, 1500, 300)
+    lv.box(9600, 5400, 1500, 300)
+    lv.box(1800, 9300, 10500, 300)         # a floor far below
+    lv.box(12000, 3900, 300, 5400)
+    lv.start_on(2400, 5400)
+    lv.melon(5400, 6000)
+    lv.melon(7800, 6000)
+    lv.melon(10200, 6000)
+    lv.melon(3000, 9000)
+    lv.melon(11700, 9000)
+    return lv
+
+
+def level_32():
+    # The exit is a narrow step with a guard on it, at the top of a climb.
+    lv = Level("sentinel")
+    lv.exit(6600, 2400, 900, 300, guard=True)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 2400, 300, 6900)
+    lv.box(3600, 7800, 1500, 240)
+    lv.box(8700, 7800, 1500, 240)
+    lv.box(6000, 6300, 2100, 240, guard=True)
+    lv.box(3300, 4800, 1200, 240)
+    lv.box(9300, 4800, 1200, 240)
+    lv.box(6300, 3600, 1500, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(4200, 7500)
+    lv.melon(9300, 7500)
+    lv.melon(6900, 6000)
+    lv.melon(3750, 4500)
+    lv.melon(9750, 4500)
+    lv.melon(11500, 9000)
+    return lv
+
+
+def level_33():
+    # Melons above the top of the window: climb a lone wall far up past the edge and
+    # come back down to the exit.
+    lv = Level("skyward", offscreen=True)
+    lv.exit(2400, 8700, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(7800, -6000, 600, 15300)        # the lone wall
+    lv.box(8400, -6000, 2100, 240)         # a shelf at its top
+    lv.box(12000, 5400, 300, 3900)
+    lv.box(4800, 6600, 1500, 240)
+    lv.start_on(10800, 9300)
+    lv.melon(9300, 3000)
+    lv.melon(7200, -1800)
+    lv.melon(9300, -6300)                  # on the shelf, far above the window
+    lv.melon(5400, 6300)
+    return lv
+
+
+def level_34():
+    # A cave closed on every side but for a narrow hole in its floor.
+    lv = Level("the cave")
+    lv.exit(10200, 7500, 1500, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 3600, 300, 5700)
+    lv.box(3900, 3600, 5400, 300)          # cave roof
+    lv.box(3900, 3900, 300, 2700)          # cave walls
+    lv.box(9000, 3900, 300, 2700)
+    lv.box(3900, 6600, 2400, 300)          # cave floor, left of the hole
+    lv.box(7200, 6600, 2100, 300)          # cave floor, right of the hole
+    lv.box(6300, 8100, 900, 240)           # step under the hole
+    lv.start_on(2400, 9300)
+    lv.melon(4800, 6300)
+    lv.melon(8100, 6300)
+    lv.melon(6600, 4200)
+    lv.melon(2400, 6300)
+    lv.melon(10800, 9000)
+    return lv
+
+
+def level_35():
+    # Down a stair of narrow steps over the void; guards stand on every other one.
+    lv = Level("descent")
+    lv.exit(11700, 9000, 600, 300)
+    lv.box(1800, 5100, 1500, 240)
+    lv.box(4200, 5700, 900, 240)
+    lv.guarded(5700, 6300, 1200, 240)
+    lv.box(7500, 6900, 900, 240)
+    lv.guarded(9000, 7500, 1200, 240)
+    lv.box(10500, 8100, 900, 240)
+    lv.box(3600, 3600, 900, 240)
+    lv.start_on(2100, 5100)
+    lv.melon(3900, 3300)                   # up first, on a step of its own
+    lv.melon(4500, 5400)
+    lv.melon(6300, 6000)
+    lv.melon(7800, 6600)
+    lv.melon(9600, 7200)
+    lv.melon(10800, 7800)
+    return lv
+
+
+def level_36():
+    # Teeth hang from the ceiling and the floor has holes: thread between them.
+    lv = Level("jaws")
+    lv.exit(11700, 6900, 600, 1500)
+    lv.box(1800, 8400, 2700, 300)
+    lv.box(5400, 8400, 1200, 300)
+    lv.box(7500, 8400, 1200, 300)
+    lv.box(9600, 8400, 2700, 300)
+    lv.box(1800, 5400, 10500, 300)         # the ceiling
+    lv.box(4200, 5700, 600, 1500)          # teeth
+    lv.box(6600, 5700, 600, 1500)
+    lv.box(9000, 5700, 600, 1500)
+    lv.box(1800, 5700, 300, 2700)
+    lv.start_on(2400, 8400)
+    lv.melon(5000, 8100)
+    lv.melon(7100, 8100)
+    lv.melon(9200, 8100)
+    lv.melon(5700, 6000)                   # up between the teeth
+    lv.melon(8100, 6000)
+    lv.melon(10500, 6000)
+    return lv
+
+
+def level_37():
+    # A tower: ledges on its outside, a guard on each; climb round it to the top.
+    lv = Level("tower")
+    lv.exit(6600, 1200, 1200, 300, guard=True)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(6300, 2700, 1800, 6600)         # the tower
+    lv.guarded(4500, 7500, 1800, 240)
+    lv.guarded(8100, 6000, 1800, 240)
+    lv.guarded(4500, 4500, 1800, 240)
+    lv.box(8100, 3000, 1500, 240)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 5400, 300, 3900)
+    lv.start_on(2400, 9300)
+    lv.melon(3000, 9000)
+    lv.melon(5100, 7200)
+    lv.melon(9000, 5700)
+    lv.melon(5100, 4200)
+    lv.melon(8700, 2700)
+    lv.melon(11100, 9000)
+    return lv
+
+
+def level_38():
+    # No melons; the exit sits in a closed-off corner and the way there winds.
+    lv = Level("winding")
+    lv.exit(10800, 9000, 1200, 300)
+    lv.box(1800, 9300, 8400, 300)
+    lv.box(10200, 9300, 2100, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 2700, 300, 6600)
+    lv.box(10200, 4200, 300, 5100)         # the corner's wall
+    lv.box(3000, 7800, 6000, 240)
+    lv.box(4200, 6300, 6000, 240)
+    lv.box(2700, 4800, 6000, 240)
+    lv.box(4200, 3300, 6300, 240)
+    lv.box(10200, 2700, 1800, 240)
+    lv.start_on(2400, 9300)
+    return lv
+
+
+def level_39():
+    # Out past the right edge of the window along a broken road, then back.
+    lv = Level("far east", offscreen=True)
+    lv.exit(2100, 6600, 600, 1800)
+    lv.box(2100, 8400, 3600, 300)
+    lv.box(7200, 8400, 2100, 300)
+    lv.box(10800, 7800, 1500, 240)
+    lv.box(14100, 7200, 1500, 240)
+    lv.box(17700, 6600, 1500, 240)
+    lv.box(21000, 6000, 1500, 240)
+    lv.box(22500, 3000, 300, 3240)
+    lv.box(1800, 4800, 300, 3900)
+    lv.start_on(3000, 8400)
+    lv.melon(8100, 8100)
+    lv.melon(14700, 6900)
+    lv.melon(18300, 5400)
+    lv.melon(21600, 5700)
+    lv.melon(12600, 6300)
+    return lv
+
+
+def level_40():
+    # Two guards share a floor, one on each half; the melons lie where they walk.
+    lv = Level("two guards")
+    lv.exit(6300, 3600, 900, 300)
+    lv.box(1800, 9300, 2100, 300)
+    lv.guarded(3900, 9300, 3300, 300)
+    lv.guarded(7200, 9300, 3300, 300)
+    lv.box(10500, 9300, 1800, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 5400, 300, 3900)
+    lv.box(4500, 6900, 1500, 240)
+    lv.box(8400, 6900, 1500, 240)
+    lv.box(6000, 5100, 2400, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(4800, 9000)
+    lv.melon(6600, 9000)
+    lv.melon(7800, 9000)
+    lv.melon(9600, 9000)
+    lv.melon(11100, 9000)
+    lv.melon(7100, 4800)
+    return lv
+
+
+def level_41():
+    # Thin posts over the void, each just wide enough to stand on.
+    lv = Level("tightrope")
+    lv.exit(12000, 4800, 300, 900)
+    lv.box(1800, 7800, 1200, 300)
+    lv.box(4200, 7500, 600, 2700)
+    lv.box(6000, 7200, 600, 3000)
+    lv.box(7800, 6900, 600, 3300)
+    lv.box(9600, 6600, 600, 3600)
+    lv.box(11100, 6300, 600, 3900)
+    lv.start_on(2100, 7800)
+    lv.melon(5200, 6600)
+    lv.melon(7000, 6300)
+    lv.melon(8800, 6000)
+    lv.melon(10500, 5700)
+    lv.melon(3600, 9300)                   # low down before the first post
+    return lv
