@@ -346,3 +346,168 @@ def level_41():
     lv.melon(10500, 5700)
     lv.melon(3600, 9300)                   # low down before the first post
     return lv
+
+
+def level_42():
+    # Drop into a narrow chute and stop on its ledges for the melons on the way down.
+    lv = Level("chute")
+    lv.exit(6300, 9600, 1500, 300)
+    lv.box(2100, 2400, 3300, 240)          # start ledge
+    lv.box(5400, 1500, 300, 7200)          # chute, left wall
+    lv.box(7500, 2700, 300, 6000)          # chute, right wall
+    lv.box(5700, 4200, 600, 200)           # ledges inside
+    lv.box(6900, 5700, 600, 200)
+    lv.box(5700, 7200, 600, 200)
+    lv.box(7800, 2700, 2400, 240)          # shelf on the right, over the chute's mouth
+    lv.start_on(2400, 2400)
+    lv.melon(5900, 3900)
+    lv.melon(7100, 5400)
+    lv.melon(5900, 6900)
+    lv.melon(9600, 2400)
+    lv.melon(6600, 8700)
+    return lv
+
+
+def level_43():
+    # A long low corridor over gaps: the ceiling is barely above head height, so every
+    # gap is crossed at speed.
+    lv = Level("crawlspace")
+    lv.exit(12000, 7500, 300, 900)
+    lv.box(1800, 8400, 2400, 300)
+    lv.box(5400, 8400, 1200, 300)
+    lv.box(7800, 8400, 1200, 300)
+    lv.box(10200, 8400, 2100, 300)
+    lv.box(2700, 7500, 9600, 300)          # ceiling: 600 of room for a player 570 high
+    lv.box(1800, 5400, 300, 3000)
+    lv.start_on(2100, 8400)
+    lv.melon(6000, 8100)
+    lv.melon(8400, 8100)
+    lv.melon(9600, 8100)                   # over the third gap
+    lv.melon(10800, 8100)
+    lv.melon(7200, 7200)                   # on the corridor's roof
+    return lv
+
+
+def level_44():
+    # A tall shaft with ledges sticking out of alternate sides; guards on two of them.
+    lv = Level("zigzag shaft")
+    lv.exit(6000, 600, 1800, 300)
+    lv.box(4800, 9300, 4200, 300)
+    lv.box(4500, 1500, 300, 8100)
+    lv.box(9000, 2400, 300, 7200)
+    lv.box(4800, 7800, 1500, 240)
+    lv.guarded(7200, 6300, 1800, 240)
+    lv.box(4800, 4800, 1500, 240)
+    lv.guarded(7200, 3300, 1800, 240)
+    lv.start_on(7500, 9300)
+    lv.melon(5100, 7500)
+    lv.melon(8400, 6000)
+    lv.melon(5100, 4500)
+    lv.melon(8400, 3000)
+    lv.melon(6900, 2100)
+    return lv
+
+
+def level_45():
+    # Islands over the void, a guard on each of the middle three.
+    lv = Level("guarded isles")
+    lv.exit(11700, 6000, 600, 300)
+    lv.box(1800, 7800, 1200, 300)
+    lv.guarded(3900, 7200, 1500, 240)
+    lv.guarded(6300, 6600, 1500, 240)
+    lv.guarded(8700, 7500, 1500, 240)
+    lv.box(10800, 8400, 900, 240)
+    lv.start_on(2100, 7800)
+    lv.melon(4500, 6900)
+    lv.melon(6900, 6300)
+    lv.melon(9300, 7200)
+    lv.melon(11100, 8100)
+    lv.melon(7500, 4500)                   # high over the middle isle
+    return lv
+
+
+def level_46():
+    # A wall through the middle reaches far above the window: go over the top of it.
+    lv = Level("over the top", offscreen=True)
+    lv.exit(11100, 9000, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(6900, -4500, 600, 13800)        # the wall
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 5400, 300, 3900)
+    lv.box(4800, 6600, 1500, 240)
+    lv.box(2700, 4200, 1500, 240)
+    lv.box(9000, 6000, 1500, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(5400, 6300)
+    lv.melon(3300, 3900)
+    lv.melon(6300, -1500)                  # along the wall's left face, above the window
+    lv.melon(7800, -3600)                  # and its right face
+    lv.melon(9600, 5700)
+    return lv
+
+
+def level_47():
+    # Melons off both edges of the window.
+    lv = Level("both ways", offscreen=True)
+    lv.exit(6600, 4500, 900, 300)
+    lv.box(4500, 8700, 4800, 300)
+    lv.box(600, 8100, 2700, 240)
+    lv.box(-3300, 7500, 2700, 240)
+    lv.box(10500, 8100, 2700, 240)
+    lv.box(14400, 7500, 2700, 240)
+    lv.box(6000, 6300, 2100, 240)
+    lv.start_on(6600, 8700)
+    lv.melon(1500, 7800)
+    lv.melon(-2400, 7200)
+    lv.melon(11400, 7800)
+    lv.melon(15300, 7200)
+    lv.melon(6900, 6000)
+    return lv
+
+
+def level_48():
+    # Three rooms stacked up, joined by narrow holes at alternate ends.
+    lv = Level("floors")
+    lv.exit(2100, 1200, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 1500, 300, 7800)
+    lv.box(12000, 1500, 300, 7800)
+    lv.box(2100, 6900, 8850, 300)          # hole at the right end
+    lv.box(3150, 4500, 8850, 300)          # hole at the left end
+    lv.box(2100, 2100, 8400, 300)          # hole at the right end
+    lv.guarded(5100, 9000, 2400, 300)
+    lv.box(11100, 8100, 900, 200)          # a step under each hole
+    lv.box(2100, 5700, 900, 200)
+    lv.box(11100, 3300, 900, 200)
+    lv.start_on(2400, 9300)
+    lv.melon(6300, 8700)
+    lv.melon(4200, 6600)
+    lv.melon(9000, 4200)
+    lv.melon(6000, 1800)
+    lv.melon(3600, 1800)
+    return lv
+
+
+def level_49():
+    # The hard tier's last test: a shaft, a guarded bridge over the void, a low ceiling
+    # and a melon off the top of the window.
+    lv = Level("hard exam", offscreen=True)
+    lv.exit(11700, 2700, 600, 600, guard=True)
+    lv.box(1800, 9300, 3000, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(4800, 2400, 300, 7200)          # shaft, right side
+    lv.box(3300, 1200, 300, 6900)          # shaft, left side
+    lv.guarded(5100, 5400, 2400, 240)      # bridge planks
+    lv.box(7500, 5400, 900, 240)
+    lv.guarded(8400, 5400, 2400, 240)
+    lv.box(6300, 4500, 3300, 240)          # low ceiling over the middle plank
+    lv.box(10800, 3300, 1500, 240)
+    lv.box(10800, 7500, 1200, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(4000, 7500)
+    lv.melon(4000, 3600)
+    lv.melon(3900, -300)                   # above the window, over the shaft
+    lv.melon(7850, 5100)
+    lv.melon(9300, 5100)
+    lv.melon(11300, 7200)
+    return lv
