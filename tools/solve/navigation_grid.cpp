@@ -15,6 +15,11 @@ namespace {
 constexpr std::int32_t kSideRoom = 2500;   // twips left and right of the level
 constexpr std::int32_t kRoomAbove = 2500;  // twips above the highest thing: a jump's rise and more
 constexpr float kClimbFactor = 2.0f;       // a twip upwards costs this many twips of way
+// A jump from a box rises about 1830 twips (60 + 59 + ... + 1); the player can drift far
+// to the side meanwhile, and a wall jump needs the wall within reach of the player's side.
+constexpr std::int32_t kJumpRise = 1900;   // twips
+constexpr std::int32_t kJumpDrift = 3000;  // twips to either side of the box
+constexpr std::int32_t kWallReach = 300;   // twips
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -59,6 +64,23 @@ NavigationGrid::NavigationGrid(const Form1& f, Integer cell) : cell_(std::max<st
             for (std::int32_t ix = ix0; ix <= ix1; ++ix)
                 open_[static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix)] = 0;
     }
+
+    climbable_.assign(open_.size(), 0);
+    auto mark = [&](std::int32_t area_left, std::int32_t area_right, std::int32_t area_top, std::int32_t area_bottom) {
+        // samples whose player rectangle [x, x + w) x [y, y + h) overlaps the area
+        const std::int32_t ix0 = std::max(0, floor_div(area_left - player_w_ - x0_, cell_) + 1);
+        const std::int32_t ix1 = std::min(nx_ - 1, floor_div(area_right - 1 - x0_, cell_));
+        const std::int32_t iy0 = std::max(0, floor_div(area_top - player_h_ - y0_, cell_) + 1);
+        const std::int32_t iy1 = std::min(ny_ - 1, floor_div(area_bottom - 1 - y0_, cell_));
+        for (std::int32_t iy = iy0; iy <= iy1; ++iy)
+            for (std::int32_t ix = ix0; ix <= ix1; ++ix)
+                climbable_[static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix)] = 1;
+    };
+    for (const Rect& r : f.box_rects) {
+        if (r.width <= 0 || r.height <= 0) continue;
+        mark(r.left - kJumpDrift, r.left + r.width + kJumpDrift, r.top - kJumpRise, r.top);
+        mark(r.left - kWallReach, r.left + r.width + kWallReach, r.top, r.top + r.height);
+    }
 }
 
 std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach) const {
@@ -101,7 +123,8 @@ std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach)
                 const std::int32_t j = jy * nx_ + jx;
                 if (!open_[static_cast<std::size_t>(j)]) continue;
                 // The search runs from the goal back, so a step down here is a climb
-                // for the player going the other way.
+                // for the player going the other way, into sample i.
+                if (dy > 0 && !climbable_[static_cast<std::size_t>(i)]) continue;
                 const float rise = dy > 0 ? kClimbFactor : static_cast<float>(-dy);
                 const float step = c * std::sqrt(static_cast<float>(dx * dx) + rise * rise);
                 const float nd = d + step;

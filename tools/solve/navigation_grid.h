@@ -3,7 +3,9 @@
 // has to go round the boxes. Positions (the player's top-left corner) are sampled on a
 // square grid; a sample is open when the player standing there would not overlap a
 // box, with half a cell of slack so that every gap the player fits through stays open.
-// Climbing counts double, since only jumps and walls carry the player up.
+// The way may rise only where something carries the player up: a box top less than a
+// jump's height below (not too far to the side), or a box side to wall-jump from.
+// Climbing counts double even there.
 
 #include <cstdint>
 #include <vector>
@@ -36,7 +38,8 @@ private:
     std::int32_t cell_ = 1;         // twips between samples
     std::int32_t nx_ = 0, ny_ = 0;
     std::int32_t player_w_ = 0, player_h_ = 0;
-    std::vector<std::uint8_t> open_;  // nx_ * ny_, row by row
+    std::vector<std::uint8_t> open_;       // nx_ * ny_, row by row
+    std::vector<std::uint8_t> climbable_;  // the same samples: the way may rise into them
 };
 
 }  // namespace zorblax

@@ -4,11 +4,13 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <queue>
 #include <sstream>
+#include <unordered_map>
 
 #include "dir_platform.h"
 #include "game/tick.h"
@@ -56,12 +58,16 @@ constexpr float kHeuristicWeight = 3;        // greed: ticks of way ahead agains
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 constexpr std::size_t kClockCheckEvery = 256;  // expansions between looks at the clock
 
+// A stored state, kept small: millions of them are held at once. The melons taken are
+// an index into the few distinct sets that the search meets.
 struct Node {
-    PlayerState state;
-    std::int32_t tick = 0;
-    std::int32_t parent = -1;
+    Integer pos_x = 0, pos_y = 0, speed_x = 0, speed_y = 0;
+    std::uint8_t contacts = 0;
     std::uint8_t keys = 0;    // index into kKeySets of the move that led here
     std::uint8_t length = 0;  // ticks that move held its keys
+    std::uint32_t melons = 0;
+    std::int32_t tick = 0;
+    std::int32_t parent = -1;
 };
 
 struct OpenEntry {
@@ -147,6 +153,10 @@ public:
 
     std::size_t states() const { return nodes_.size(); }
     std::size_t expansions() const { return expansions_; }
+    // The state that came nearest to winning: most melons, then least way to go.
+    PlayerState nearest() const { return state_of(nodes_[nearest_]); }
+    std::int32_t nearest_tick() const { return nodes_[nearest_].tick; }
+    float nearest_ahead() const { return nearest_ahead_; }
     bool world_broke() const { return world_broke_; }
 
 private:
@@ -154,8 +164,10 @@ private:
     std::uint64_t digest(const PlayerState& s, std::int32_t tick, const Round& round) const;
     bool near_guard(const PlayerState& s) const;
     bool lost(const PlayerState& s) const;
+    PlayerState state_of(const Node& node) const;
     void restore(const Node& node);
-    void add(const Node& node, const Round& round);
+    void add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys,
+             std::uint8_t length, const Round& round);
     std::vector<InputRun> path_to(std::int32_t node) const;
 
     const Game& start_;
@@ -166,9 +178,13 @@ private:
     Clock::time_point deadline_;
 
     std::vector<Node> nodes_;
+    std::vector<MelonSet> melon_sets_;
+    std::unordered_map<std::uint64_t, std::uint32_t> melon_set_index_;  // by digest of the set
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
     VisitedTable visited_;
     std::size_t expansions_ = 0;
+    std::size_t nearest_ = 0;
+    float nearest_ahead_ = std::numeric_limits<float>::infinity();
     bool scratch_spoilt_ = false;  // a life was lost in it: rebuild it from the start
     bool world_broke_ = false;
 };
@@ -221,13 +237,44 @@ void Search::restore(const Node& node) {
         scratch_spoilt_ = false;
     }
     world_.restore(scratch_, node.tick);
-    restore_player(scratch_.form, node.state, facts_.points_at_start);
+    restore_player(scratch_.form, state_of(node), facts_.points_at_start);
 }
 
-void Search::add(const Node& node, const Round& round) {
-    if (!visited_.improve(digest(node.state, node.tick, round), node.tick)) return;
-    const float to_go = ahead(node.state);
+PlayerState Search::state_of(const Node& node) const {
+    PlayerState s;
+    s.pos_x = node.pos_x;
+    s.pos_y = node.pos_y;
+    s.speed_x = node.speed_x;
+    s.speed_y = node.speed_y;
+    s.contacts = node.contacts;
+    s.melons_taken = melon_sets_[node.melons];
+    return s;
+}
+
+void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys,
+                 std::uint8_t length, const Round& round) {
+    if (!visited_.improve(digest(state, tick, round), tick)) return;
+    const float to_go = ahead(state);
+    Node node;
+    node.pos_x = state.pos_x;
+    node.pos_y = state.pos_y;
+    node.speed_x = state.speed_x;
+    node.speed_y = state.speed_y;
+    node.contacts = state.contacts;
+    node.keys = keys;
+    node.length = length;
+    node.tick = tick;
+    node.parent = parent;
+    std::uint64_t set_digest = 0;
+    for (const auto word : state.melons_taken.bits) set_digest = mix(set_digest, word);
+    const auto [known, added] = melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
+    if (added) melon_sets_.push_back(state.melons_taken);
+    node.melons = known->second;
     nodes_.push_back(node);
+    if (to_go < nearest_ahead_) {
+        nearest_ahead_ = to_go;
+        nearest_ = nodes_.size() - 1;
+    }
     const float priority = static_cast<float>(node.tick) + kHeuristicWeight * to_go;
     open_.push({priority, to_go, static_cast<std::uint32_t>(nodes_.size() - 1)});
 }
@@ -244,9 +291,7 @@ std::vector<InputRun> Search::path_to(std::int32_t node) const {
 }
 
 SolveOutcome Search::run(const Round& round, std::vector<InputRun>& runs, std::int64_t& ticks) {
-    Node root;
-    root.state = capture_player(start_.form);
-    add(root, round);
+    add(capture_player(start_.form), 0, -1, 0, 0, round);
 
     while (!open_.empty()) {
         if (++expansions_ % kClockCheckEvery == 0 && Clock::now() >= deadline_) return SolveOutcome::TimeLimit;
@@ -280,14 +325,9 @@ SolveOutcome Search::run(const Round& round, std::vector<InputRun>& runs, std::i
                 }
                 if (step != kMoveLengths[next_length]) continue;
                 ++next_length;
-                Node child;
-                child.state = capture_player(f);
-                if (lost(child.state)) break;
-                child.tick = now;
-                child.parent = static_cast<std::int32_t>(index);
-                child.keys = k;
-                child.length = step;
-                add(child, round);
+                const PlayerState child = capture_player(f);
+                if (lost(child)) break;
+                add(child, now, static_cast<std::int32_t>(index), k, step, round);
                 if (nodes_.size() >= options_.state_limit) return SolveOutcome::StateLimit;
             }
         }
@@ -355,6 +395,9 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                          << round.speed_cell << " twips/tick): " << outcome_text(last) << ", " << search.states()
                          << " states, " << search.expansions() << " expanded, "
                          << std::chrono::duration<double>(Clock::now() - began).count() << " s\n";
+            const PlayerState near = search.nearest();
+            *options.log << "  nearest: " << near.melons_taken.count() << " of " << facts.melons << " melons, at ("
+                         << near.pos_x << ", " << near.pos_y << ") at tick " << search.nearest_tick() << "\n";
         }
         if (last == SolveOutcome::Solved) {
             if (!replays(platform, level, options, result.runs, ticks))
