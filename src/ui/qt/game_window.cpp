@@ -82,7 +82,6 @@ void GameWindow::tickOnce() {
     // The tick may pump events (while it makes a level code); no second tick starts then.
     if (inTick_ || closing_) return;
     inTick_ = true;
-    keys_->applyHeldRelease();
     tick(game_);
     inTick_ = false;
     sync();
@@ -118,10 +117,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 
 void GameWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) {
-        raise();
-        activateWindow();
-    }
+    if (!event->spontaneous()) activateWindow();  // the game is played from the keyboard
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,9 @@ namespace zorblax::qt {
 
 namespace {
 // How long a release waits for the press that would make it an auto-repeat. The press
-// of a repeat arrives in the same batch of window-system events, well within this.
+// of a repeat arrives in the same batch of window-system events, well within this; a
+// tick that falls between the two still sees the key held, and a real release reaches
+// the game at most this late.
 constexpr int kRepeatGraceMs = 2;
 }  // namespace
 

@@ -23,10 +23,6 @@ public:
     KeyFilter(QWindow* window, Hooks hooks, QObject* parent);
     ~KeyFilter() override;
 
-    // A release held back to see whether it is half of an auto-repeat is applied now.
-    // Called before each game tick, so a tick never sees a key held that was let go.
-    void applyHeldRelease();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +30,8 @@ private:
     bool onPress(QObject* watched, QEvent* event);
     void onRelease(QEvent* event);
     void onFocusLost();
+    // A release held back to see whether it is half of an auto-repeat is applied now.
+    void applyHeldRelease();
 
     struct HeldRelease {
         bool held = false;

@@ -13,6 +13,13 @@ LineTextBox::LineTextBox(std::string& text, QWidget* parent) : QLineEdit(parent)
 void LineTextBox::writeBack(const QString& typed) {
     text_ = gameText(typed);
     shown_.Text = text_;
+    // A character Latin-1 cannot hold went in as "?": the box shows what the game holds.
+    const QString held = boxText(text_);
+    if (held != typed) {
+        const int cursor = cursorPosition();
+        setText(held);
+        setCursorPosition(cursor);
+    }
     emit edited();
 }
 
