@@ -98,14 +98,14 @@ class Level:
                 out.append(f"empty box {b}")
             if not self.offscreen and (b.x < 0 or b.y < 0 or b.x + b.w > WINDOW_W or b.y + b.h > WINDOW_H):
                 out.append(f"box outside the window {b}")
-            if b.x < HUD_RIGHT and b.y < HUD_BOTTOM:
+            if b.x < HUD_RIGHT and b.x + b.w > 0 and b.y < HUD_BOTTOM and b.y + b.h > 0:
                 out.append(f"box under the labels {b}")
             if max(abs(b.x), abs(b.y), abs(b.x + b.w), abs(b.y + b.h)) > WORLD:
                 out.append(f"box beyond the world {b}")
         for mx, my in self.melons:
             if not self.offscreen and (mx < 0 or my < 0 or mx + MELON > WINDOW_W or my + MELON > WINDOW_H):
                 out.append(f"melon outside the window {(mx, my)}")
-            if mx < HUD_RIGHT and my < HUD_BOTTOM:
+            if mx < HUD_RIGHT and mx + MELON > 0 and my < HUD_BOTTOM and my + MELON > 0:
                 out.append(f"melon under the labels {(mx, my)}")
             for b in self.boxes:
                 if b.x < mx + MELON and mx < b.x + b.w and b.y < my + MELON and my < b.y + b.h:

@@ -14,8 +14,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import easy  # noqa: E402
 import hard  # noqa: E402
+import insane  # noqa: E402
 
-TIERS = [easy, hard]
+TIERS = [easy, hard, insane]
 
 
 def all_levels():
