@@ -26,7 +26,7 @@ def level_2():
     lv.exit(11400, 5700, 600, 600)
     lv.box(1800, 7800, 3000, 300)
     lv.box(6000, 7200, 2400, 300)
-    lv.box(9600, 6300, 2700, 300)
+    lv.box(9600, 6300, 2400, 300)
     lv.box(12000, 3600, 300, 3000)         # the far wall
     lv.start_on(2100, 7800)
     lv.melon(5300, 6600)                   # over the first gap, on the jump's arc
@@ -93,7 +93,7 @@ def level_6():
     # A pillar taller than any jump: jump at it, hold up against it and kick off it
     # again and again (a wall jump) to climb to its top.
     lv = Level("wall jump")
-    lv.exit(11400, 5100, 900, 300)
+    lv.exit(11400, 5100, 600, 300)
     lv.box(1800, 9300, 7800, 300)          # the floor
     lv.box(1800, 5400, 300, 3900)          # left wall
     lv.box(9000, 6300, 900, 3000)          # the pillar
@@ -235,7 +235,7 @@ def level_14():
     # From the top-right corner down a zigzag of ledges to an exit on the floor.
     lv = Level("zigzag down")
     lv.exit(2100, 8700, 900, 600)
-    lv.box(9900, 2100, 2400, 240)          # start ledge
+    lv.box(9900, 2100, 2100, 240)          # start ledge
     lv.box(12000, 300, 300, 9000)          # right wall
     lv.box(5400, 3900, 3300, 240)
     lv.box(8700, 5700, 3300, 240)

@@ -377,7 +377,7 @@ def level_43():
     lv.box(5400, 8400, 1200, 300)
     lv.box(7800, 8400, 1200, 300)
     lv.box(10200, 8400, 2100, 300)
-    lv.box(2700, 7500, 9600, 300)          # ceiling: 600 of room for a player 570 high
+    lv.box(2700, 7500, 9300, 300)          # ceiling: 600 of room for a player 570 high
     lv.box(1800, 5400, 300, 3000)
     lv.start_on(2100, 8400)
     lv.melon(6000, 8100)

@@ -62,7 +62,7 @@ def level_53():
     lv.box(6000, 6000, 900, 300)
     lv.box(9000, 6000, 900, 300)
     lv.box(11400, 6000, 900, 300)
-    lv.box(2700, 5100, 9600, 300)          # ceiling: 600 of room
+    lv.box(2700, 5100, 9300, 300)          # ceiling: 600 of room
     lv.box(1800, 3300, 300, 2700)
     lv.box(6300, 8700, 900, 240)           # a sill far under the second gap
     lv.start_on(2100, 6000)
@@ -164,4 +164,194 @@ def level_57():
     lv.melon(4200, 7800)
     lv.melon(9600, 7800)
     lv.melon(9600, 3900)
+    return lv
+
+
+def level_58():
+    # Little shelves hung just under a ceiling: only a short hop lands on them.
+    lv = Level("hanging gardens")
+    lv.exit(11400, 2700, 600, 600)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 2400, 300, 6900)
+    lv.box(3000, 5700, 8400, 300)          # the ceiling
+    lv.box(3600, 6900, 900, 240)           # shelves 900 under it
+    lv.box(6000, 6900, 900, 240)
+    lv.box(8400, 6900, 900, 240)
+    lv.box(4800, 8100, 600, 240)
+    lv.box(7200, 8100, 600, 240)
+    lv.box(9900, 3900, 900, 240)
+    lv.box(6600, 3600, 900, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(3900, 6600)
+    lv.melon(6300, 6600)
+    lv.melon(8700, 6600)
+    lv.melon(10800, 6600)                  # under the ceiling's end
+    lv.melon(6900, 3300)
+    lv.melon(3900, 5400)
+    return lv
+
+
+def level_59():
+    # No melons: the exit waits at the very edge of the world, far to the right.
+    lv = Level("world's end", offscreen=True)
+    lv.exit(23700, 3600, 600, 600)
+    lv.box(1800, 8400, 2400, 300)
+    lv.box(6600, 7800, 900, 240)
+    lv.box(10200, 7200, 900, 240)
+    lv.box(13800, 6600, 600, 240)
+    lv.box(17100, 6000, 600, 240)
+    lv.box(20100, 5100, 600, 240)
+    lv.box(22200, 4200, 600, 240)
+    lv.start_on(2100, 8400)
+    return lv
+
+
+def level_60():
+    # A shaft hardly wider than the player, far above the window, with melons in its
+    # side pockets.
+    lv = Level("needle", offscreen=True)
+    lv.exit(7800, -5400, 1500, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 5400, 300, 3900)
+    lv.box(6300, -5100, 300, 13200)        # needle, left
+    lv.box(7350, -5100, 300, 12900)        # needle, right: 750 apart
+    lv.box(7650, 3000, 900, 240)           # pocket on the right
+    lv.box(5400, -600, 900, 240)           # pocket on the left
+    lv.start_on(2400, 9300)
+    lv.melon(6800, 6000)
+    lv.melon(7800, 2700)
+    lv.melon(5700, -900)
+    lv.melon(6800, -3600)
+    lv.melon(9900, 9000)
+    return lv
+
+
+def level_61():
+    # The exit is a narrow island over the void with a guard on it, reached only by a
+    # long jump from a high post.
+    lv = Level("the last step")
+    lv.exit(10800, 6600, 750, 300, guard=True)
+    lv.box(1800, 8100, 1200, 300)
+    lv.box(3900, 6600, 600, 240)
+    lv.box(5700, 5100, 600, 240)
+    lv.box(7500, 3600, 600, 240)
+    lv.box(4800, 3000, 600, 240)
+    lv.guarded(9300, 4800, 900, 240)
+    lv.start_on(2100, 8100)
+    lv.melon(4100, 6300)
+    lv.melon(5900, 4800)
+    lv.melon(7700, 3300)
+    lv.melon(5000, 2700)
+    lv.melon(9600, 4500)
+    lv.melon(8700, 6300)                   # low, between the guard's post and the exit
+    return lv
+
+
+def level_62():
+    # A checkerboard of small blocks over the void.
+    lv = Level("checkerboard")
+    lv.exit(11700, 1800, 600, 300)
+    lv.box(1800, 9000, 1200, 300)
+    for row, y in enumerate([7800, 6300, 4800, 3300]):
+        for col in range(4):
+            if (row + col) % 2 == 0:
+                lv.box(3300 + col * 2100, y, 600, 300)
+    lv.start_on(2100, 9000)
+    lv.melon(3450, 7500)
+    lv.melon(9750, 6000)
+    lv.melon(5550, 6000)
+    lv.melon(7650, 4500)
+    lv.melon(3450, 4500)
+    lv.melon(9750, 3000)
+    lv.melon(5550, 3000)
+    return lv
+
+
+def level_63():
+    # Start far above the window and dive down a chimney of ledges; a miss ends far
+    # below.
+    lv = Level("deep dive", offscreen=True)
+    lv.exit(6000, 9000, 1200, 300)
+    lv.box(5100, -8400, 3000, 300)         # the start, high above
+    lv.box(4500, -7500, 300, 16200)        # chimney walls, with gaps for the ledges
+    lv.box(8400, -7500, 300, 16200)
+    lv.box(4800, -4800, 900, 200)
+    lv.box(7500, -2100, 900, 200)
+    lv.box(4800, 600, 900, 200)
+    lv.box(7500, 3300, 900, 200)
+    lv.box(4800, 6000, 900, 200)
+    lv.box(4800, 9300, 3600, 300)          # the chimney's floor
+    lv.start_on(6300, -8400)
+    lv.melon(5100, -5100)
+    lv.melon(7800, -2400)
+    lv.melon(5100, 300)
+    lv.melon(7800, 3000)
+    lv.melon(5100, 5700)
+    return lv
+
+
+def level_64():
+    # A floor of guards, every short plank with its own.
+    lv = Level("crowd")
+    lv.exit(12000, 7200, 300, 1800)
+    lv.box(1800, 9000, 1500, 300)
+    for i in range(8):
+        lv.guarded(3300 + i * 1050, 9000, 1050, 300)
+    lv.box(11700, 9000, 600, 300)
+    lv.box(1800, 5400, 300, 3600)
+    lv.box(3300, 6600, 8700, 300)          # a roof that caps the hops
+    lv.start_on(2100, 9000)
+    lv.melon(4500, 8700)
+    lv.melon(6600, 8700)
+    lv.melon(8700, 8700)
+    lv.melon(10800, 8700)
+    lv.melon(7200, 6300)                   # on the roof
+    return lv
+
+
+def level_65():
+    # A long haul for the butter clock: melons far out on both sides of the window and
+    # high above it.
+    lv = Level("long haul", offscreen=True)
+    lv.exit(7800, 8400, 900, 300)
+    lv.box(3900, 9300, 5400, 300)
+    lv.box(-3600, 8700, 3600, 240)
+    lv.box(-11400, 7800, 3600, 240)
+    lv.box(-19500, 6900, 3600, 240)
+    lv.box(13500, 8700, 3600, 240)
+    lv.box(21000, 7800, 2700, 240)
+    lv.box(23700, 3000, 300, 5040)
+    lv.box(6000, -2700, 600, 11100)        # tower over the start
+    lv.start_on(4500, 9300)
+    lv.melon(-2100, 8400)
+    lv.melon(-9900, 7500)
+    lv.melon(-18300, 6600)
+    lv.melon(15300, 8400)
+    lv.melon(22500, 7500)
+    lv.melon(6200, -3300)                  # on top of the tower
+    return lv
+
+
+def level_66():
+    # Slalom over the void: blocks hang from above and stand from below, alternately.
+    lv = Level("slalom")
+    lv.exit(12000, 5400, 300, 1200)
+    lv.box(1800, 6600, 1800, 300)
+    lv.box(3000, 2400, 9300, 300)          # the ceiling
+    lv.box(4200, 2700, 600, 3300)          # hanging
+    lv.box(5700, 6000, 600, 4200)          # standing
+    lv.box(7200, 2700, 600, 3600)
+    lv.box(8700, 6300, 600, 3900)
+    lv.box(10200, 2700, 600, 3300)
+    lv.box(11400, 6600, 900, 300)
+    lv.start_on(2100, 6600)
+    lv.melon(5000, 6300)
+    lv.melon(5900, 5400)
+    lv.melon(6500, 6900)
+    lv.melon(7400, 6900)
+    lv.melon(8900, 5700)
+    lv.melon(9900, 6900)
+    lv.melon(10400, 6300)
     return lv

@@ -102,6 +102,10 @@ class Level:
                 out.append(f"box under the labels {b}")
             if max(abs(b.x), abs(b.y), abs(b.x + b.w), abs(b.y + b.h)) > WORLD:
                 out.append(f"box beyond the world {b}")
+        for i, a in enumerate(self.boxes):
+            for b in self.boxes[i + 1:]:
+                if a.x < b.x + b.w and b.x < a.x + a.w and a.y < b.y + b.h and b.y < a.y + a.h:
+                    out.append(f"boxes overlap: {a} and {b}")
         for mx, my in self.melons:
             if not self.offscreen and (mx < 0 or my < 0 or mx + MELON > WINDOW_W or my + MELON > WINDOW_H):
                 out.append(f"melon outside the window {(mx, my)}")
