@@ -355,3 +355,192 @@ def level_66():
     lv.melon(9900, 6900)
     lv.melon(10400, 6300)
     return lv
+
+
+def level_67():
+    # Lone walls over the void, each higher than the last: climb one, leap to the next.
+    lv = Level("steeples", offscreen=True)
+    lv.exit(11700, -2400, 600, 300)
+    lv.box(1800, 9000, 1200, 300)
+    lv.box(3600, 5400, 450, 3000)
+    lv.box(6000, 3000, 450, 3600)
+    lv.box(8400, 300, 450, 4200)
+    lv.box(10800, -2100, 450, 4800)
+    lv.start_on(2100, 9000)
+    lv.melon(3000, 6000)
+    lv.melon(5400, 3600)
+    lv.melon(7800, 900)
+    lv.melon(10200, -1500)
+    lv.melon(3720, 4800)                   # on the first steeple's top
+    lv.melon(8520, -300)                   # on the third's
+    return lv
+
+
+def level_68():
+    # Two towers over the void with melons on their tops and round their feet; the
+    # exit is a guarded post between them.
+    lv = Level("twin towers")
+    lv.exit(6900, 6000, 600, 300, guard=True)
+    lv.box(1800, 9300, 1500, 300)
+    lv.box(4200, 2700, 1200, 6300)
+    lv.box(9000, 2700, 1200, 6300)
+    lv.box(3600, 9000, 600, 240)           # toeholds at the towers' feet
+    lv.box(10200, 9000, 600, 240)
+    lv.box(11700, 6000, 600, 240)
+    lv.start_on(2100, 9300)
+    lv.melon(4700, 2400)
+    lv.melon(9500, 2400)
+    lv.melon(3750, 8700)
+    lv.melon(10350, 8700)
+    lv.melon(11850, 5700)
+    lv.melon(7100, 4200)                   # high between the towers
+    return lv
+
+
+def level_69():
+    # A maze of rooms with guards in the corridors.
+    lv = Level("labyrinth")
+    lv.exit(2400, 2100, 900, 300)
+    lv.box(1800, 9300, 6600, 300)
+    lv.guarded(8400, 9300, 2100, 300)      # a guarded stretch of the floor, under a low roof
+    lv.box(10500, 9300, 1800, 300)
+    lv.box(1800, 2400, 300, 6900)
+    lv.box(12000, 900, 300, 8400)
+    lv.box(2100, 2400, 8400, 300)          # top shelf, open at the right
+    lv.guarded(3600, 7800, 6900, 300)      # middle floors
+    lv.guarded(2100, 5400, 6600, 300)
+    lv.box(8700, 5400, 1800, 300)
+    lv.box(10500, 4200, 300, 3900)         # inner wall on the right
+    lv.box(5700, 2700, 300, 1800)          # inner wall on the top floor
+    lv.start_on(2400, 9300)
+    lv.melon(9300, 9000)
+    lv.melon(11400, 9000)
+    lv.melon(6600, 7500)
+    lv.melon(3000, 5100)
+    lv.melon(9600, 5100)
+    lv.melon(4500, 4200)
+    lv.melon(7800, 3000)
+    lv.melon(11400, 1500)
+    return lv
+
+
+def level_70():
+    # A long fall from high above the window; tiny ledges to stop on on the way down.
+    lv = Level("the drop", offscreen=True)
+    lv.exit(6600, 9600, 600, 300)
+    lv.box(6300, -9300, 1200, 300)
+    lv.box(3900, -6000, 600, 200)
+    lv.box(9000, -3300, 600, 200)
+    lv.box(4500, 0, 600, 200)
+    lv.box(8400, 3000, 600, 200)
+    lv.box(3600, 6000, 600, 200)
+    lv.box(9600, 7800, 600, 200)
+    lv.start_on(6600, -9300)
+    lv.melon(4050, -6300)
+    lv.melon(9150, -3600)
+    lv.melon(4650, -300)
+    lv.melon(8550, 2700)
+    lv.melon(3750, 5700)
+    lv.melon(9750, 7500)
+    return lv
+
+
+def level_71():
+    # Thin bridges high above the window, each with a guard.
+    lv = Level("sky bridges", offscreen=True)
+    lv.exit(11100, 7800, 900, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 5400, 300, 3900)
+    lv.box(12000, 5400, 300, 3900)
+    lv.box(3000, 7800, 600, 240)
+    lv.box(4200, 6000, 600, 240)
+    lv.box(3000, 4200, 600, 240)
+    lv.box(4200, 2400, 600, 240)
+    lv.box(3000, 600, 600, 240)
+    lv.guarded(4500, -900, 3600, 150)
+    lv.guarded(8700, -2400, 3600, 150)
+    lv.guarded(4500, -3900, 3600, 150)
+    lv.box(10800, 5400, 600, 240)
+    lv.start_on(2400, 9300)
+    lv.melon(6300, -1200)
+    lv.melon(10500, -2700)
+    lv.melon(6300, -4200)
+    lv.melon(3300, 300)
+    lv.melon(11000, 5100)
+    return lv
+
+
+def level_72():
+    # A closed room full of small blocks; the melons hide in its corners.
+    lv = Level("pinball")
+    lv.exit(7050, 5550, 450, 300)
+    lv.box(1800, 9600, 10500, 300)
+    lv.box(1800, 900, 300, 8700)
+    lv.box(12000, 900, 300, 8700)
+    lv.box(2100, 900, 9900, 300)
+    for x, y in [(3600, 8100), (6600, 8100), (9600, 8100), (5100, 6600), (8100, 6600),
+                 (3000, 5100), (9900, 5100), (5100, 3600), (8100, 3600), (3600, 2400),
+                 (6600, 2400), (9600, 2400)]:
+        lv.box(x, y, 600, 300)
+    lv.start_on(2400, 9600)
+    lv.melon(11600, 9300)
+    lv.melon(11600, 1500)
+    lv.melon(2300, 1500)
+    lv.melon(2300, 5700)
+    lv.melon(11600, 5700)
+    lv.melon(6800, 2100)
+    lv.melon(6800, 9300)
+    return lv
+
+
+def level_73():
+    # Up a shaft, down the next, up a third: each one narrower than the last.
+    lv = Level("three shafts")
+    lv.exit(10500, 600, 1500, 300)
+    lv.box(1800, 9300, 10500, 300)
+    lv.box(1800, 2400, 300, 6900)
+    lv.box(3600, 2400, 300, 6000)          # first shaft: 1500 wide
+    lv.box(6000, 1200, 300, 8100)          # second: between 3900 and 6000
+    lv.box(7200, 2400, 300, 6000)          # third: 900 wide
+    lv.box(8400, 1800, 300, 7500)
+    lv.box(8700, 1800, 3300, 240)
+    lv.box(12000, 300, 300, 1740)
+    lv.start_on(2400, 9300)
+    lv.melon(2700, 5400)
+    lv.melon(2700, 2100)
+    lv.melon(4800, 4500)
+    lv.melon(5100, 9000)
+    lv.melon(6600, 9000)
+    lv.melon(6600, 5400)
+    lv.melon(7900, 4200)
+    lv.melon(7900, 1200)
+    lv.melon(11100, 1500)
+    return lv
+
+
+def level_74():
+    # The insane tier's last test: off both edges, a lone-wall climb over the void,
+    # guards on narrow posts and the exit guarded.
+    lv = Level("insane exam", offscreen=True)
+    lv.exit(6600, 3900, 600, 300, guard=True)
+    lv.box(5700, 9300, 2400, 300)
+    lv.guarded(2400, 8400, 750, 240)
+    lv.box(-1500, 7500, 600, 240)
+    lv.box(-4800, 6600, 450, 3000)
+    lv.guarded(10500, 8400, 750, 240)
+    lv.box(14100, 7500, 600, 240)
+    lv.box(17700, 6600, 450, 3000)
+    lv.box(7200, -3000, 450, 6000)         # lone wall above the exit
+    lv.box(4200, 5400, 600, 240)
+    lv.box(9300, 5400, 600, 240)
+    lv.start_on(6600, 9300)
+    lv.melon(2600, 8100)
+    lv.melon(-1300, 7200)
+    lv.melon(-4680, 6300)
+    lv.melon(10700, 8100)
+    lv.melon(14300, 7200)
+    lv.melon(17820, 6300)
+    lv.melon(7320, -3300)
+    lv.melon(4400, 5100)
+    lv.melon(9500, 5100)
+    return lv
