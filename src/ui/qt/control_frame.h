@@ -14,7 +14,11 @@ public:
     explicit ControlFrame(QWidget* parent);
     void mirror(const Frame& frame);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QColor colour_;
     Frame shown_;
     bool first_ = true;
 };

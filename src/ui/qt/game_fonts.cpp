@@ -5,8 +5,9 @@
 namespace zorblax::qt {
 
 namespace {
-// An 8 point interface font is 11 pixels at 96 per inch; the sans face every Debian has
-// needs 10 for the help text to fit its label as designed.
+// An 8 point interface font is 11 pixels at 96 per inch. The panels' texts were laid out
+// for a narrow face: the help text must fit its label and the story's lines its box, which
+// the condensed sans that every Debian has does at 10 pixels.
 constexpr int kInterfacePixels = 10;
 constexpr int kDisplayPixels = 64;    // 48 point at 96 per inch
 
@@ -19,7 +20,8 @@ const QStringList& displayFamilies() {
 }
 
 const QStringList& interfaceFamilies() {
-    static const QStringList families{"DejaVu Sans", "Nimbus Sans", "Liberation Sans", "Arial"};
+    static const QStringList families{"DejaVu Sans Condensed", "Liberation Sans Narrow",
+                                      "Nimbus Sans Narrow", "Arial Narrow", "DejaVu Sans"};
     return families;
 }
 

@@ -12,8 +12,11 @@ StoryTextBox::StoryTextBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
-    // Black on white even while disabled: the story is meant to be read.
+    document()->setDocumentMargin(1);  // the story's lines were broken to fill the box
+    // Black on white: the story is meant to be read.
     QPalette pal = palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(g, QPalette::Base, Qt::white);
@@ -32,7 +35,13 @@ void StoryTextBox::mirror(const TextBox& box) {
         centred.setAlignment(box.Alignment == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         all.mergeBlockFormat(centred);
     }
-    if (first_ || box.Enabled != shown_.Enabled) setEnabled(box.Enabled);
+    if (first_ || box.Enabled != shown_.Enabled) {
+        // Disabled on the form: no focus, no cursor, no selecting, no editing. The box stays
+        // enabled for Qt only so that the mouse wheel can bring up a story longer than it.
+        setTextInteractionFlags(box.Enabled ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
+        setReadOnly(!box.Enabled);
+        viewport()->setCursor(box.Enabled ? Qt::IBeamCursor : Qt::ArrowCursor);
+    }
     shown_ = box;
     first_ = false;
 }

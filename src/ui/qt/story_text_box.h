@@ -1,6 +1,6 @@
 #pragma once
 // The story panel's multi-line text: white, no border, centred, and out of reach of the
-// keyboard and the mouse while the form has it disabled.
+// keyboard and of editing while the form has it disabled.
 
 #include <QTextEdit>
 
