@@ -23,7 +23,14 @@ QImage grab(WindowFixture& fx) {
     return fx.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
+// The colour at logical pixel (x, y): the middle of its block of device pixels, so the same
+// checks hold on a screen scaled 2:1.
+QRgb at(const QImage& img, int x, int y) {
+    const qreal dpr = img.devicePixelRatio();
+    return img.pixel(int((x + 0.5) * dpr), int((y + 0.5) * dpr)) & 0xFFFFFFu;
+}
+
+int logicalWidth(const QImage& img) { return qRound(img.width() / img.devicePixelRatio()); }
 }  // namespace
 
 class WindowHud : public QObject {
@@ -102,7 +109,7 @@ void WindowHud::arrows() {
     }
     if (right) {  // flush with the right edge; tip at (11, 11)
         const int x = toPixels(f.Offscreenarrowright.Left), y = toPixels(f.Offscreenarrowright.Top);
-        QCOMPARE(x + 12, img.width());
+        QCOMPARE(x + 12, logicalWidth(img));
         if (y + 11 >= 0) {
             QCOMPARE(at(img, x + 11, y + 11), kBlack);
             QCOMPARE(at(img, x + 11, y + 12), kGrey);
@@ -124,7 +131,7 @@ void WindowHud::pictureAtStartUp() {
     WindowFixture fx({{"lvl1.txt", "6360;360;2;480;3720;615;135;3000;6600;1200;600;0;x;false;x;false;"}});
     QVERIFY(fx.start());
     const QImage img = grab(fx);
-    QCOMPARE(img.size(), QSize(875, 688));
+    QCOMPARE(img.deviceIndependentSize().toSize(), QSize(875, 688));
     const auto& f = fx.form();
 
     const QRect exit = pixelRect(f.Box[0]);

@@ -23,8 +23,7 @@ PlayField::PlayField(const Form1& form, PictureStore& pictures, QWidget* parent)
       livesText_(interfaceFont()),
       pointsText_(interfaceFont()),
       pauseText_(pauseFont(), SurfaceText::Fit::NarrowToWidth),
-      bannerText_(bannerFont(), SurfaceText::Fit::NarrowToWidth),
-      outline_(Qt::black, 0) {  // cosmetic: one device pixel whatever the scale
+      bannerText_(bannerFont(), SurfaceText::Fit::NarrowToWidth) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     for (ArrowDirection d : {ArrowDirection::Left, ArrowDirection::Right, ArrowDirection::Up})
@@ -109,10 +108,13 @@ void PlayField::drawShape(QPainter& p, const Shape& s) {
     const QRect r = pixelRect(s);
     if (r.isEmpty() || !r.intersects(rect())) return;
     p.fillRect(r, qcolor(s.FillColor));
-    // The outline lies inside the shape, on its outermost pixels.
-    p.setPen(outline_);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // The outline is one logical pixel on the shape's outermost pixels, drawn as four
+    // fills so it is exactly that at any screen scale.
+    const QColor black(Qt::black);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), black);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), black);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), black);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), black);
 }
 
 void PlayField::drawLabel(QPainter& p, const Label& label, const SurfaceText& text) {

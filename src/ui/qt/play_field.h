@@ -4,7 +4,6 @@
 // off-screen arrows. The panels are real widgets above it.
 
 #include <QImage>
-#include <QPen>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
@@ -49,7 +48,6 @@ private:
     std::array<QImage, 3> arrowImages_;  // by ArrowDirection
     std::array<QPixmap, 3> arrowPixmaps_;
     qreal arrowDpr_ = 0;
-    QPen outline_;
 };
 
 }  // namespace zorblax::qt
