@@ -1,5 +1,7 @@
 // One frame's paint of the play field, offscreen at scale 1: a typical level and the
-// largest one, with every sprite, box and label of the level on show.
+// largest one, with every sprite, box and label of the level on show. The allocs/frame
+// counter counts every operator new during the frames: what Qt's painter needs for itself,
+// which must not grow with the number of things drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "bench_levels.h"
 #include "game/form.h"
@@ -15,6 +20,18 @@
 #include "ui/qt/application.h"
 #include "ui/qt/play_field.h"
 #include "ui/qt/qt_platform.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -55,10 +72,16 @@ struct Scene {
 void paint(benchmark::State& state, const std::string& levelText) {
     Scene scene(levelText);
     QImage target(875, 688, QImage::Format_ARGB32_Premultiplied);
+    scene.field.render(&target);  // the first frame may set up Qt's caches
+    const long long before = allocations.load();
+    long long frames = 0;
     for (auto _ : state) {
         scene.field.render(&target);
         benchmark::DoNotOptimize(target.constBits());
+        ++frames;
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["boxes"] = static_cast<double>(scene.game.form.Box.size());
     state.counters["melons"] = static_cast<double>(scene.game.form.Melon.size() - 1);
 }

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void loadLvlInput();
     void typedTextGoesBackAsLatin1();
     void exitClosesTheWindow();
+    void startUpWithoutLevelOne();
 };
 
 void WindowPanels::overlayAndMenuPlacedOnShow() {
@@ -289,6 +290,17 @@ void WindowPanels::exitClosesTheWindow() {
     fx.keyClick(Qt::Key_Escape);
     fx.click("Label6");
     QVERIFY(fx.form().unloaded);
+    QVERIFY(!fx.window().isVisible());
+    QVERIFY(!fx.window().ticks().running());
+}
+
+// Nothing to play: the loader's message shows, OK ends it, and the window never opens.
+void WindowPanels::startUpWithoutLevelOne() {
+    WindowFixture fx({{"lvl2.txt", kSecondLevel}});
+    MessageCatcher catcher;
+    QVERIFY(!fx.start());
+    QCOMPARE(catcher.shown, 1);
+    QVERIFY(catcher.text.contains("lvl1.txt"));
     QVERIFY(!fx.window().isVisible());
     QVERIFY(!fx.window().ticks().running());
 }
