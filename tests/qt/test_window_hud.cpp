@@ -2,7 +2,9 @@
 // off-screen arrows, and the picture at start-up.
 
 #include <QImage>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui/qt/twips.h"
 #include "window_fixture.h"
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void arrows_data();
     void arrows();
     void pictureAtStartUp();
+    void melonTooltip();
 };
 
 // From start-up's pop-out: one firing ends the hold, 168 shrink both labels from 1695 to
@@ -153,6 +156,22 @@ void WindowHud::pictureAtStartUp() {
     QCOMPARE(at(img, ax + 11, ay + 11), kBlack);
     QCOMPARE(at(img, ax + 11, ay + 10), kGrey);
     QCOMPARE(at(img, ax + 12, ay + 11), kGrey);
+}
+
+// Each melon of a level carries its number as a tooltip.
+void WindowHud::melonTooltip() {
+    WindowFixture fx({{"lvl1.txt", "6360;360;2;480;3720;615;135;3000;930;9000;300;2;"
+                                   "1500;6000;4500;6000;x;false;x;false;"}});
+    QVERIFY(fx.start());
+    QWidget* field = fx.window().playField();
+    const QRect second = pixelRect(fx.form().Melon[2]);
+    QHelpEvent over(QEvent::ToolTip, second.center(), field->mapToGlobal(second.center()));
+    QCoreApplication::sendEvent(field, &over);
+    QTRY_COMPARE(QToolTip::text(), QString("2"));
+    const QPoint empty(600, 600);
+    QHelpEvent away(QEvent::ToolTip, empty, field->mapToGlobal(empty));
+    QCoreApplication::sendEvent(field, &away);
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(WindowHud)

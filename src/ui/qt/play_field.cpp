@@ -1,6 +1,8 @@
 #include "ui/qt/play_field.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +69,33 @@ void PlayField::paintEvent(QPaintEvent*) {
     drawArrow(p, form_.Offscreenarrowleft, ArrowDirection::Left);
     p.end();
     emit framePainted();
+}
+
+const Sprite* PlayField::spriteAt(QPoint pos) const {
+    // The frontmost visible sprite under the pointer: the last one drawn there.
+    const Sprite* hit = nullptr;
+    for (const SurfaceItem& item : form_.stacking) {
+        const Sprite* s = nullptr;
+        const auto i = static_cast<std::size_t>(item.index);
+        if (item.kind == SurfaceKind::Player) s = &form_.player;
+        else if (item.kind == SurfaceKind::Melon && i < form_.Melon.size()) s = &form_.Melon[i];
+        else if (item.kind == SurfaceKind::Enemy && i < form_.enemy.size()) s = &form_.enemy[i];
+        if (s && s->Visible && pixelRect(*s).contains(pos)) hit = s;
+    }
+    return hit;
+}
+
+bool PlayField::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Sprite* s = spriteAt(help->pos());
+    if (s && !s->ToolTipText.empty())
+        QToolTip::showText(help->globalPos(), QString::fromLatin1(s->ToolTipText.data(),
+                                                                  qsizetype(s->ToolTipText.size())),
+                           this, pixelRect(*s));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void PlayField::drawItem(QPainter& p, const SurfaceItem& item) {

@@ -32,6 +32,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;  // tooltips of the sprites that have one
 
 private:
     void prepareSprite(const Sprite& s, qreal dpr);
@@ -40,6 +41,7 @@ private:
     void drawShape(QPainter& p, const Shape& s);
     void drawLabel(QPainter& p, const Label& label, const SurfaceText& text);
     void drawArrow(QPainter& p, const ArrowBox& box, ArrowDirection d);
+    const Sprite* spriteAt(QPoint pos) const;
 
     const Form1& form_;
     PictureStore& pictures_;
