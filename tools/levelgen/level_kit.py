@@ -10,6 +10,7 @@ from dataclasses import dataclass, field
 PLAYER = 570          # the player's sprite is square
 MELON = 210           # melons are square
 GUARD = 450           # guards are square
+GUARD_REACH = 383     # a guard's hit box ends this far above the top of its box
 WINDOW_W = 13125
 WINDOW_H = 10320
 HUD_RIGHT = 1700      # the labels and the butter bar end here...
@@ -25,6 +26,19 @@ class Box:
     w: int
     h: int
     guard: bool = False
+
+
+def clear_of_guard(b: Box, mx, margin=60):
+    """Whether the guard on box b ever walks far enough from a melon at x = mx for the
+    player to touch the melon without touching the guard's hit box (by `margin` twips)."""
+    hit_left, hit_right = 0.15 * GUARD, 0.85 * GUARD
+    best = 0
+    for left in range(b.x - 10, b.x + b.w - GUARD + 16, 5):   # where the guard walks
+        lo, hi = mx - PLAYER, mx + MELON                      # player lefts touching the melon
+        before = min(hi, left + hit_left - PLAYER) - lo       # the player left of the guard
+        after = hi - max(lo, left + hit_right)                # or right of it
+        best = max(best, before, after)
+    return best >= margin
 
 
 @dataclass
@@ -114,4 +128,10 @@ class Level:
             for b in self.boxes:
                 if b.x < mx + MELON and mx < b.x + b.w and b.y < my + MELON and my < b.y + b.h:
                     out.append(f"melon {(mx, my)} inside box {b}")
+                # A guard's hit box reaches 0.85 of its height above its box: a melon lower
+                # than that over a guarded box can only be taken while the guard is away
+                # from it, which a short box may never allow.
+                if (b.guard and b.x < mx + MELON and mx < b.x + b.w and my < b.y
+                        and my > b.y - GUARD_REACH - MELON // 2 and not clear_of_guard(b, mx)):
+                    out.append(f"melon {(mx, my)} cannot be taken clear of the guard on {b}")
         return out

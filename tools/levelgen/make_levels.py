@@ -15,8 +15,9 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import easy  # noqa: E402
 import hard  # noqa: E402
 import insane  # noqa: E402
+import give_up  # noqa: E402
 
-TIERS = [easy, hard, insane]
+TIERS = [easy, hard, insane, give_up]
 
 
 def all_levels():

@@ -1,0 +1,149 @@
+"""Levels 75-80, "give up now": everything the rules offer at once, with routes long
+enough that the butter clock presses a human player all the way."""
+
+from level_kit import Level
+
+
+def level_75():
+    # Guard-width posts over the void, climbing off the top of the window and back
+    # down the other side; guards on every third post.
+    lv = Level("needles and pins", offscreen=True)
+    lv.exit(11850, 8400, 450, 300, guard=True)
+    lv.box(1800, 9300, 900, 300)
+    posts = [(3300, 8100), (4800, 6600), (3300, 5100), (4800, 3600), (3300, 2100),
+             (4800, 600), (6600, -900), (8400, 600), (10200, 2100), (8400, 3600),
+             (10200, 5100), (8400, 6600), (10200, 8100)]
+    for i, (x, y) in enumerate(posts):
+        lv.box(x, y, 450, 240, guard=(i % 3 == 2))
+        lv.melon(x + 120, y - 700)
+    lv.start_on(1950, 9300)
+    return lv
+
+
+def level_76():
+    # The abyss: lone walls and crumbs of ledge, a squeeze under a low roof and no
+    # floor anywhere.
+    lv = Level("abyss", offscreen=True)
+    lv.exit(-2400, -4500, 600, 300)
+    lv.box(5700, 9300, 1200, 300)
+    lv.box(8700, 3600, 450, 5400)          # a lone wall on the right
+    lv.box(10800, 3000, 600, 240)
+    lv.box(12600, -1800, 450, 5400)        # another, further out
+    lv.box(9300, -2700, 600, 240)
+    lv.box(4500, -2100, 3000, 240)         # a low roof...
+    lv.box(4500, -1260, 3000, 240)         # ...over a floor 600 below it
+    lv.box(2400, -5400, 450, 5400)         # the last lone wall
+    lv.box(-3300, -4200, 2400, 240)
+    lv.box(3600, 4800, 600, 240)
+    lv.start_on(6000, 9300)
+    lv.melon(9600, 8400)
+    lv.melon(8100, 4800)
+    lv.melon(11000, 2700)
+    lv.melon(12720, -2100)
+    lv.melon(9500, -3000)
+    lv.melon(6000, -1500)                  # in the squeeze
+    lv.melon(5000, -1500)
+    lv.melon(3000, -3300)
+    lv.melon(2520, -5700)
+    lv.melon(3800, 4500)
+    lv.melon(-2100, -6000)
+    return lv
+
+
+def level_77():
+    # A grand tour round the outside of the window: out to the east, up a lone wall at
+    # the edge of the world, back west along stepping stones high above the window,
+    # down the far west side and home. Melons all the way round.
+    lv = Level("grand tour", offscreen=True)
+    lv.exit(6600, 9000, 900, 300)
+    lv.box(5400, 9300, 3300, 300)
+    east = [(11400, 8400), (15000, 7800), (18900, 6900), (21900, 5700)]
+    for i, (x, y) in enumerate(east):
+        lv.box(x, y, 600, 240, guard=(i == 1))
+    lv.box(23400, -6000, 450, 11400)       # the lone wall at the world's eastern edge
+    high = [(19800, -6600), (15300, -7200), (10800, -7800), (6300, -8400),
+            (1800, -7800), (-2700, -7200), (-7200, -6600), (-11700, -6000)]
+    for i, (x, y) in enumerate(high):
+        lv.box(x, y, 600, 240, guard=(i == 3))
+    west = [(-13800, 3000), (-10800, 6000), (-6600, 7200), (-2400, 7800), (1500, 8400)]
+    for x, y in west:
+        lv.box(x, y, 600, 240)
+    lv.start_on(7800, 9300)
+    for x, y in [(15200, 7050), (22000, 5400), (22800, -3000), (19900, -6900), (10900, -8100),
+                 (6400, -9150), (-2600, -7500), (-11600, -6300), (-13700, 2700), (-6500, 6900),
+                 (1600, 8100)]:
+        lv.melon(x, y)
+    return lv
+
+
+def level_78():
+    # A fortress of three storeys: guards on every table, a crawlspace under the roof,
+    # and the exit guarded on top.
+    lv = Level("fortress")
+    lv.exit(6900, 1800, 750, 300, guard=True)
+    lv.box(1800, 9600, 10500, 300)
+    lv.box(1800, 2100, 300, 7500)
+    lv.box(12000, 2100, 300, 7500)
+    lv.guarded(2100, 8100, 1500, 240)      # ground floor tables
+    lv.guarded(4800, 8100, 1500, 240)
+    lv.guarded(7500, 8100, 1500, 240)
+    lv.guarded(10200, 8100, 1800, 240)
+    lv.box(2100, 6300, 8700, 300)          # first floor, hole on the right
+    lv.guarded(3300, 5100, 900, 240)
+    lv.guarded(6000, 5100, 900, 240)
+    lv.guarded(8700, 5100, 900, 240)
+    lv.box(2100, 4800, 600, 240)           # a step up to the next hole
+    lv.box(3300, 3300, 8700, 300)          # second floor, hole on the left
+    lv.box(2100, 2100, 8400, 300)          # the roof, hole on the right: 900 of crawlspace below it
+    lv.start_on(2400, 9600)
+    for x, y in [(2700, 7800), (5400, 7800), (8100, 7800), (10800, 7800), (11400, 9300),
+                 (3600, 4800), (6300, 4800), (9000, 4800), (11400, 6000),
+                 (5000, 3000), (8000, 3000), (4000, 1800), (10000, 1800)]:
+        lv.melon(x, y)
+    return lv
+
+
+def level_79():
+    # Clockwork: a ring of guarded posts over the void, some under low lids that cut
+    # the jump off them short; the exit is the last post of the ring.
+    lv = Level("clockwork")
+    lv.exit(6825, 8700, 450, 240, guard=True)
+    lv.box(6600, 9600, 900, 300)
+    ring = [(9300, 8700), (11100, 7200), (11700, 5100), (11100, 3000), (9300, 1500),
+            (6825, 900), (4350, 1500), (2550, 3000), (2100, 5100), (2550, 7200), (4350, 8700)]
+    for i, (x, y) in enumerate(ring):
+        lv.box(x, y, 450, 240, guard=(i % 2 == 1))
+        if i in (2, 8):
+            lv.box(x - 300, y - 1200, 1050, 240)   # a lid over the post
+    lv.start_on(6765, 9600)
+    for x, y in ring:
+        lv.melon(x + 120, y - 650)
+    return lv
+
+
+def level_80():
+    # The end: a shaft out of a pit, a squeeze, guards on posts over the void, a trip
+    # far above the window and off its left edge, and the exit guarded at the last.
+    lv = Level("the end", offscreen=True)
+    lv.exit(11550, 3300, 450, 300, guard=True)
+    lv.box(5700, 9600, 1500, 300)          # the pit's floor
+    lv.box(5100, 5400, 600, 4500)          # its walls
+    lv.box(7200, 4800, 600, 5100)
+    lv.box(7800, 4800, 3000, 240)          # a roof over...
+    lv.box(7800, 5850, 3000, 240)          # ...a squeeze 810 high
+    lv.guarded(11100, 6600, 600, 240)
+    lv.guarded(9000, 8100, 600, 240)
+    lv.box(11550, 8700, 450, 240)
+    lv.box(2400, -3600, 450, 7200)         # a lone wall up past the top
+    lv.box(-1800, -4500, 600, 240)
+    lv.box(-6000, -3000, 450, 240, guard=True)
+    lv.box(-3600, 1200, 450, 240)
+    lv.box(3600, 2700, 600, 240, guard=True)
+    lv.box(6300, -5400, 450, 240)
+    lv.box(9300, -2400, 450, 240)
+    lv.start_on(6150, 9600)
+    for x, y in [(6350, 7800), (6350, 5400), (9000, 5400), (11300, 5800), (9200, 7300),
+                 (11670, 8400), (2520, -3900), (-1600, -4800), (-5900, -3800), (-3480, 900),
+                 (3800, 1950), (6420, -5700), (9420, -2700), (4800, 4500)]:
+        lv.melon(x, y)
+    return lv
