@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
 )
 # The tools the scripts use to look at the game on a virtual screen.
 if [[ "${1:-}" == "--with-screen-tools" ]]; then
