@@ -5,12 +5,13 @@ from level_kit import Level
 
 def level_1():
     # A closed room: run right, hop onto a low block, take three melons and touch the
-    # red door. Walls on both sides catch a player who has not learnt to brake yet.
+    # red door. Walls and a roof catch a player who has not learnt to brake yet.
     lv = Level("first steps")
     lv.exit(11700, 7200, 600, 1200)        # the red door, standing on the floor
     lv.box(1800, 8400, 10500, 300)         # the floor
-    lv.box(1800, 5400, 300, 3000)          # left wall
-    lv.box(11700, 5400, 600, 1800)         # wall above the door
+    lv.box(1800, 5100, 300, 3300)          # left wall
+    lv.box(2100, 4800, 10200, 300)         # the roof
+    lv.box(11700, 5100, 600, 2100)         # wall above the door
     lv.box(6300, 7800, 1200, 600)          # a low block to hop onto
     lv.start_on(2400, 8400)
     lv.melon(4200, 8100)
@@ -36,23 +37,25 @@ def level_2():
 
 
 def level_3():
-    # A staircase of ledges between two high walls up to the exit near the top; one
-    # melon is tucked under a ledge.
+    # A closed room with a staircase of wide ledges up to the exit near the top; one
+    # melon is tucked under the first ledge.
     lv = Level("going up")
-    lv.exit(10200, 2100, 1500, 300)
+    lv.exit(9900, 2700, 2100, 300)
     lv.box(2100, 9300, 9900, 300)          # the ground
-    lv.box(1800, 4800, 300, 4800)          # left wall
-    lv.box(12000, 1500, 300, 8100)         # right wall
-    lv.box(7500, 7800, 2400, 240)
-    lv.box(3600, 6300, 2400, 240)
-    lv.box(7200, 4800, 2100, 240)
-    lv.box(3900, 3300, 2400, 240)
+    lv.box(1800, 900, 300, 8700)           # left wall
+    lv.box(12000, 900, 300, 8700)          # right wall
+    lv.box(2100, 900, 9900, 300)           # the roof
+    lv.box(7500, 8100, 3000, 240)
+    lv.box(3300, 6900, 3300, 240)
+    lv.box(7200, 5700, 3000, 240)
+    lv.box(3600, 4500, 3300, 240)
+    lv.box(7500, 3600, 1800, 240)
     lv.start_on(2700, 9300)
     lv.melon(5100, 9000)
-    lv.melon(8400, 8250)                   # under the first ledge: drop back down for it
-    lv.melon(4500, 6000)
-    lv.melon(8100, 4500)
-    lv.melon(5700, 3000)
+    lv.melon(8400, 8550)                   # under the first ledge: drop back down for it
+    lv.melon(4500, 6600)
+    lv.melon(8100, 5400)
+    lv.melon(5100, 4200)
     return lv
 
 
@@ -62,7 +65,8 @@ def level_4():
     lv = Level("the guard")
     lv.exit(11700, 7800, 600, 1200)
     lv.box(1800, 9000, 3300, 300)
-    lv.box(1800, 5400, 300, 3600)          # left wall
+    lv.box(1800, 5100, 300, 3900)          # left wall
+    lv.box(1800, 4800, 10500, 300)         # the roof
     lv.guarded(5100, 9000, 3900, 300)
     lv.box(9000, 9000, 3300, 300)
     lv.box(11700, 5100, 600, 2700)         # wall above the door
@@ -80,6 +84,7 @@ def level_5():
     lv.box(1800, 8400, 10500, 300)
     lv.box(1800, 4800, 300, 3600)
     lv.box(11700, 4800, 600, 2400)
+    lv.box(1800, 4500, 10500, 300)         # the roof
     lv.box(4200, 7200, 6000, 300)          # the ceiling
     lv.box(6900, 8250, 900, 150)           # a kerb under the ceiling
     lv.start_on(2400, 8400)
@@ -107,18 +112,19 @@ def level_6():
 
 
 def level_7():
-    # Three pits in the floor, each holding a melon; every pit is shallow enough to
+    # Three pits in a solid floor, each holding a melon; every pit is shallow enough to
     # jump out of.
     lv = Level("pits")
     lv.exit(11700, 7800, 600, 900)
-    lv.box(1800, 8700, 2100, 300)
+    lv.box(1800, 8700, 2100, 1500)
     lv.box(1800, 5100, 300, 3600)
+    lv.box(1800, 4800, 10500, 300)         # the roof
     lv.box(3900, 9900, 1500, 300)          # pit 1 floor
-    lv.box(5400, 8700, 1500, 300)
+    lv.box(5400, 8700, 1500, 1500)
     lv.box(6900, 9900, 1200, 300)          # pit 2 floor
-    lv.box(8100, 8700, 1500, 300)
+    lv.box(8100, 8700, 1500, 1500)
     lv.box(9600, 9900, 1200, 300)          # pit 3 floor
-    lv.box(10800, 8700, 1500, 300)
+    lv.box(10800, 8700, 1500, 1500)
     lv.box(11700, 5100, 600, 2700)
     lv.start_on(2400, 8700)
     lv.melon(4500, 9600)
@@ -145,8 +151,9 @@ def level_9():
     lv = Level("hill")
     lv.exit(11700, 8100, 600, 1200)
     lv.box(1800, 9300, 10500, 300)
-    lv.box(1800, 5400, 300, 3900)
-    lv.box(11700, 5400, 600, 2700)
+    lv.box(1800, 4800, 300, 4500)
+    lv.box(11700, 4800, 600, 3300)
+    lv.box(2100, 4500, 9600, 300)          # the roof
     lv.box(3900, 8100, 1500, 1200)         # step 1
     lv.box(5400, 6900, 900, 600)           # step 2, hollow underneath
     lv.box(6300, 5700, 900, 600)           # summit
@@ -215,18 +222,18 @@ def level_12():
 def level_13():
     # The exit is a stretch of the upper floor and a guard walks it.
     lv = Level("guarded exit")
-    lv.exit(7500, 5700, 2400, 300, guard=True)
+    lv.exit(7500, 6300, 2400, 300, guard=True)
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 3900, 300, 5400)
     lv.box(4200, 7800, 2400, 240)
-    lv.box(2100, 5700, 2100, 240)
-    lv.box(9900, 5700, 2100, 300)          # upper floor right of the exit
-    lv.box(4200, 5700, 1500, 240)
+    lv.box(2100, 6300, 2100, 240)
+    lv.box(9900, 6300, 2100, 300)          # upper floor right of the exit
+    lv.box(4200, 6300, 1500, 240)
     lv.start_on(2400, 9300)
     lv.melon(5100, 7500)
-    lv.melon(3000, 5400)
-    lv.melon(10800, 5400)
+    lv.melon(3000, 6000)
+    lv.melon(10800, 6000)
     lv.melon(10800, 9000)
     return lv
 

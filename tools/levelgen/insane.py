@@ -471,24 +471,25 @@ def level_71():
 
 
 def level_72():
-    # A closed room full of small blocks; the melons hide in its corners.
+    # A closed room full of small blocks, guards on some of them; the melons hide in
+    # its corners.
     lv = Level("pinball")
     lv.exit(7050, 5550, 450, 300)
     lv.box(1800, 9600, 10500, 300)
     lv.box(1800, 900, 300, 8700)
     lv.box(12000, 900, 300, 8700)
     lv.box(2100, 900, 9900, 300)
-    for x, y in [(3600, 8100), (6600, 8100), (9600, 8100), (5100, 6600), (8100, 6600),
-                 (3000, 5100), (9900, 5100), (5100, 3600), (8100, 3600), (3600, 2400),
-                 (6600, 2400), (9600, 2400)]:
-        lv.box(x, y, 600, 300)
+    for i, (x, y) in enumerate([(3600, 8100), (6600, 8100), (9600, 8100), (5100, 6600), (8100, 6600),
+                                (3000, 5100), (9900, 5100), (5100, 3600), (8100, 3600), (3600, 2400),
+                                (6600, 2400), (9600, 2400)]):
+        lv.box(x, y, 600, 300, guard=(i % 3 == 1))
     lv.start_on(2400, 9600)
     lv.melon(11600, 9300)
     lv.melon(11600, 1500)
     lv.melon(2300, 1500)
     lv.melon(2300, 5700)
     lv.melon(11600, 5700)
-    lv.melon(6800, 2100)
+    lv.melon(6800, 1560)
     lv.melon(6800, 9300)
     return lv
 

@@ -43,5 +43,5 @@ done
 
 mkdir -p "$(dirname "$out")"
 montage "${tiles[@]}" -tile "${columns}x" -geometry "$thumb+6+6" -pointsize 18 \
-    -background white "$out"
+    -background white -depth 8 "$out"
 echo "wrote $out"
