@@ -93,8 +93,8 @@ TEST(ShippedLevels, EachIsWonByItsSolutionWithNoLifeLostAndButterTimeLeft) {
         }
         const Integer lives = game.form.lives;
         const SimResult result = run_ticks(game, *script, total_ticks(*script), nullptr);
-        EXPECT_EQ(result.outcome, Outcome::Complete) << "the solution ends after " << result.ticks
-                                                     << " ticks without finishing the level";
+        EXPECT_STREQ(outcome_name(result.outcome), outcome_name(Outcome::Complete))
+            << "the solution ends after " << result.ticks << " ticks without finishing the level";
         EXPECT_FALSE(game.form.died_in_level);
         EXPECT_EQ(result.lives, lives);
         EXPECT_GT(game.form.butter_time, 0);

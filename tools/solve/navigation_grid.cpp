@@ -83,19 +83,32 @@ NavigationGrid::NavigationGrid(const Form1& f, Integer cell) : cell_(std::max<st
     }
 }
 
+NavigationGrid::SampleRange NavigationGrid::samples_touching(const Rect& goal, Integer reach) const {
+    // player at x overlaps the grown goal when x < right + reach and x + w > left - reach
+    const std::int32_t gl = goal.left - reach, gr = goal.left + goal.width + reach;
+    const std::int32_t gt = goal.top - reach, gb = goal.top + goal.height + reach;
+    return {std::max(0, floor_div(gl - player_w_ - x0_, cell_) + 1), std::min(nx_ - 1, floor_div(gr - 1 - x0_, cell_)),
+            std::max(0, floor_div(gt - player_h_ - y0_, cell_) + 1), std::min(ny_ - 1, floor_div(gb - 1 - y0_, cell_))};
+}
+
+float NavigationGrid::distance_from(const std::vector<float>& field, const Rect& goal, Integer reach) const {
+    const auto [ix0, ix1, iy0, iy1] = samples_touching(goal, reach);
+    float least = kUnreachable;
+    for (std::int32_t iy = iy0; iy <= iy1; ++iy)
+        for (std::int32_t ix = ix0; ix <= ix1; ++ix) {
+            const auto i = static_cast<std::size_t>(iy * nx_ + ix);
+            if (open_[i]) least = std::min(least, field[i]);
+        }
+    return least;
+}
+
 std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach) const {
     const std::size_t count = open_.size();
     std::vector<float> dist(count, kUnreachable);
     using Entry = std::pair<float, std::int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
 
-    // player at x overlaps the grown goal when x < right + reach and x + w > left - reach
-    const std::int32_t gl = goal.left - reach, gr = goal.left + goal.width + reach;
-    const std::int32_t gt = goal.top - reach, gb = goal.top + goal.height + reach;
-    const std::int32_t ix0 = std::max(0, floor_div(gl - player_w_ - x0_, cell_) + 1);
-    const std::int32_t ix1 = std::min(nx_ - 1, floor_div(gr - 1 - x0_, cell_));
-    const std::int32_t iy0 = std::max(0, floor_div(gt - player_h_ - y0_, cell_) + 1);
-    const std::int32_t iy1 = std::min(ny_ - 1, floor_div(gb - 1 - y0_, cell_));
+    const auto [ix0, ix1, iy0, iy1] = samples_touching(goal, reach);
     bool any_open = false;
     for (int pass = 0; pass < 2 && !any_open; ++pass) {
         // a goal with no open sample around it (inside a box) is still a goal

@@ -30,10 +30,19 @@ public:
     // the grid, the straight way back to its edge is added.
     float distance_at(const std::vector<float>& field, Integer pos_x, Integer pos_y) const;
 
+    // The least distance in a field over the samples from which the player overlaps
+    // `goal` grown by `reach`: how far it is onwards from where that goal is taken.
+    float distance_from(const std::vector<float>& field, const Rect& goal, Integer reach) const;
+
     // The largest distance below kUnreachable in a field.
     static float farthest(const std::vector<float>& field);
 
 private:
+    struct SampleRange {
+        std::int32_t ix0, ix1, iy0, iy1;  // inclusive; empty when a first exceeds its last
+    };
+    SampleRange samples_touching(const Rect& goal, Integer reach) const;
+
     std::int32_t x0_ = 0, y0_ = 0;  // twips: the position of sample (0, 0)
     std::int32_t cell_ = 1;         // twips between samples
     std::int32_t nx_ = 0, ny_ = 0;

@@ -1,0 +1,131 @@
+#pragma once
+// One best-first search for a winning line of held keys. Each step of it takes the most
+// promising state, restores it into a scratch game, and plays every move from there
+// through the game's own tick. The solver runs a few of these side by side.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "game/form.h"
+#include "input_script.h"
+#include "melon_tour.h"
+#include "navigation_grid.h"
+#include "player_state.h"
+#include "visited_table.h"
+#include "world_timeline.h"
+
+namespace zorblax {
+
+// How finely states are told apart. Coarse cells merge states that are merely close,
+// which keeps a search small but may merge away the one state that wins; finer cells
+// lose nothing of the kind but make the search larger.
+struct Round {
+    Integer position_cell;     // twips
+    Integer speed_cell;        // twips per tick
+    std::int32_t tick_bucket;  // ticks; near a guard the time counts, since guards move
+};
+
+// What the search heads for within the melons it has taken so far.
+enum class Guide {
+    NearestMelon,  // the nearest melon still there, or the exit
+    BestOrder,     // round every melon left in the shortest order, then the exit
+};
+
+// What every search of one level shares: the start, the world's record and the
+// way-finding, worked out once.
+struct SearchLevel {
+    explicit SearchLevel(const Game& start);
+
+    const Game& start;
+    WorldTimeline world;
+    Integer lives_at_start = 0;
+    Integer points_at_start = 0;
+    std::size_t melons = 0;
+    std::int32_t player_width = 0, player_height = 0;  // twips
+    std::int32_t lowest_bottom = 0;  // twips: below this and falling, nothing can save the player
+    std::vector<Rect> guard_walks;   // where visible guards can reach the player
+    NavigationGrid grid;
+    MelonTour tour;
+    float melon_worth = 0;  // ticks of way that one more melon in hand is worth
+};
+
+using Clock = std::chrono::steady_clock;
+
+class Search {
+public:
+    enum class Progress { Searching, Solved, Exhausted, StateLimit, WorldChanged };
+
+    Search(SearchLevel& level, Guide guide, const Round& round, std::size_t state_limit);
+
+    // Expands up to `expansions` states, stopping early at `deadline`. Searching means
+    // there is more to do.
+    Progress advance(std::size_t expansions, Clock::time_point deadline);
+
+    // When Solved: the keys from the start to the tick that completes the level.
+    const std::vector<InputRun>& solution() const { return solution_; }
+    std::int64_t solution_ticks() const { return solution_ticks_; }
+
+    std::size_t states() const { return nodes_.size(); }
+    std::size_t expansions() const { return expansions_; }
+    // The state that came nearest to winning: most melons, then least way to go.
+    PlayerState nearest() const;
+    std::int32_t nearest_tick() const { return nodes_[nearest_].tick; }
+    float nearest_ahead() const { return nearest_ahead_; }
+
+private:
+    // A stored state, kept small: millions of them are held at once. The melons taken
+    // are an index into the few distinct sets that the search meets.
+    struct Node {
+        Integer pos_x = 0, pos_y = 0, speed_x = 0, speed_y = 0;
+        std::uint8_t contacts = 0;
+        std::uint8_t keys = 0;    // index of the key set of the move that led here
+        std::uint8_t length = 0;  // ticks that move held its keys
+        std::uint32_t melons = 0;
+        std::int32_t tick = 0;
+        std::int32_t parent = -1;
+    };
+    struct OpenEntry {
+        float priority;
+        float ahead;
+        std::uint32_t node;
+        bool operator>(const OpenEntry& o) const {
+            return priority != o.priority ? priority > o.priority : ahead > o.ahead;
+        }
+    };
+
+    float ahead(const PlayerState& s) const;  // ticks of way still to go, roughly
+    std::uint64_t digest(const PlayerState& s, std::int32_t tick) const;
+    bool near_guard(const PlayerState& s) const;
+    bool lost(const PlayerState& s) const;
+    PlayerState state_of(const Node& node) const;
+    void restore(const Node& node);
+    void add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys, std::uint8_t length);
+    std::vector<InputRun> path_to(std::int32_t node) const;
+    Progress expand(std::uint32_t index);
+
+    SearchLevel& level_;
+    Guide guide_;
+    Round round_;
+    std::size_t state_limit_;
+    Game scratch_;
+    bool scratch_spoilt_ = false;  // a life was lost in it: rebuild it from the start
+
+    std::vector<Node> nodes_;
+    std::vector<MelonSet> melon_sets_;
+    std::unordered_map<std::uint64_t, std::uint32_t> melon_set_index_;  // by digest of the set
+    std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
+    VisitedTable visited_;
+    std::size_t expansions_ = 0;
+    std::size_t nearest_ = 0;
+    float nearest_ahead_;
+
+    std::vector<InputRun> solution_;
+    std::int64_t solution_ticks_ = 0;
+};
+
+}  // namespace zorblax
