@@ -425,23 +425,16 @@ def level_69():
 
 
 def level_70():
-    # A long fall from high above the window; tiny ledges to stop on on the way down.
+    # A long fall from high above the window; small ledges to stop on on the way down,
+    # first on one side, then on the other.
     lv = Level("the drop", offscreen=True)
-    lv.exit(6600, 9600, 600, 300)
-    lv.box(6300, -9300, 1200, 300)
-    lv.box(3900, -6000, 600, 200)
-    lv.box(9000, -3300, 600, 200)
-    lv.box(4500, 0, 600, 200)
-    lv.box(8400, 3000, 600, 200)
-    lv.box(3600, 6000, 600, 200)
-    lv.box(9600, 7800, 600, 200)
-    lv.start_on(6600, -9300)
-    lv.melon(4050, -6300)
-    lv.melon(9150, -3600)
-    lv.melon(4650, -300)
-    lv.melon(8550, 2700)
-    lv.melon(3750, 5700)
-    lv.melon(9750, 7500)
+    lv.exit(6300, 9600, 600, 300)
+    lv.box(5700, -9300, 1200, 300)
+    ledges = [(3900, -6300), (8700, -3300), (3900, -300), (8700, 2700), (3900, 5700), (8700, 8100)]
+    for x, y in ledges:
+        lv.box(x, y, 750, 200)
+        lv.melon(x + 270, y - 300)
+    lv.start_on(6000, -9300)
     return lv
 
 
