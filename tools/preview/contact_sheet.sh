@@ -17,7 +17,8 @@ thumb=292x229   # a third of the window's 875 x 688 pixels
 if ! command -v montage >/dev/null 2>&1; then
     echo "montage not found: installing ImageMagick" >&2
     if [ "$(id -u)" -eq 0 ]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
-    "${sudo_cmd[@]}" apt-get install -y imagemagick >/dev/null
+    "${sudo_cmd[@]}" apt-get update -qq >/dev/null
+    "${sudo_cmd[@]}" apt-get install -y -qq imagemagick >/dev/null
 fi
 
 preview="$build/tools/preview/zorblax-preview"
