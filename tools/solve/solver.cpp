@@ -26,7 +26,8 @@ constexpr std::array<Strategy, 2> kStrategies = {{
     {"nearest melon", Guide::NearestMelon, {{{60, 6, 12}, {15, 2, 4}, {1, 1, 1}}}},
     {"best order", Guide::BestOrder, {{{120, 6, 12}, {15, 2, 4}, {1, 1, 1}}}},
 }};
-constexpr std::size_t kTurnExpansions = 1000;  // states one search expands before the next takes a turn
+constexpr std::size_t kTurnExpansions = 1000;
+constexpr double kLongestTimeLimit = 1e6;  // seconds; a longer limit is as good as none, and the clock cannot hold it  // states one search expands before the next takes a turn
 
 struct Runner {
     const Strategy* strategy;
@@ -80,8 +81,8 @@ const char* outcome_text(SolveOutcome outcome) {
 
 SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOptions& options) {
     const auto began = Clock::now();
-    const auto deadline =
-        began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.time_limit));
+    const double limit = std::min(options.time_limit, kLongestTimeLimit);
+    const auto deadline = began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     SolveResult result;
     auto finish = [&](SolveOutcome outcome, std::string why) {
@@ -146,8 +147,8 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
             if (dry && finest) {
                 // nothing was merged but equal states: no line of moves wins
                 std::ostringstream why;
-                why << "search space exhausted: no sequence of moves collects every melon and reaches the exit "
-                       "without losing a life ("
+                why << "search space exhausted: no sequence of the solver's moves (key sets held for 4, 8 or 16 "
+                       "ticks) collects every melon and reaches the exit without losing a life ("
                     << result.states << " states tried)";
                 return finish(SolveOutcome::Exhausted, why.str());
             }

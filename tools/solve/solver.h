@@ -16,16 +16,16 @@ inline constexpr std::uint64_t kDefaultSolverSeed = 1;
 
 struct SolverOptions {
     std::uint64_t seed = kDefaultSolverSeed;  // the guards' random generator
-    double time_limit = 60;                   // seconds of search, all rounds together
-    std::size_t state_limit = 4'000'000;      // states kept at once, for bounded memory
+    double time_limit = 60;                   // seconds of search in all
+    std::size_t state_limit = 4'000'000;      // states kept at once by all searches, for bounded memory
     std::ostream* log = nullptr;              // progress of each round, when wanted
 };
 
 enum class SolveOutcome {
     Solved,
     TimeLimit,    // the time ran out
-    StateLimit,   // a round filled the state store
-    Exhausted,    // every state the moves reach was tried
+    StateLimit,   // every search filled its share of the state store
+    Exhausted,    // every state the moves reach was tried, merging only equal ones
     Unplayable,   // the level cannot be built or searched; `why` says what is wrong
 };
 
@@ -35,8 +35,8 @@ struct SolveResult {
     SolveOutcome outcome = SolveOutcome::Exhausted;
     std::vector<InputRun> runs;  // when solved: the keys, ready for write_input_script
     std::int64_t ticks = 0;      // when solved: ticks until the level is complete
-    std::size_t states = 0;      // states stored, all rounds together
-    int rounds = 0;              // search rounds begun
+    std::size_t states = 0;      // states stored, all searches together
+    int rounds = 0;              // searches begun (each strategy starts over finer when it runs dry)
     double seconds = 0;
     std::string why;             // when not solved: a sentence for the user
 };
