@@ -6,12 +6,12 @@
 // melons and guards that play would have. Sprite bitmaps are read from DIR too.
 
 #include <QGuiApplication>
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "dir_platform.h"
 #include "level_picture.h"
 #include "sim_run.h"
@@ -26,12 +26,6 @@ int usage(const std::string& problem) {
     std::cerr << "zorblax-preview: " << problem << "\n"
               << "usage: zorblax-preview --level-dir DIR --level N --out FILE.png [--seed S]\n";
     return kExitUsage;
-}
-
-template <class T>
-bool parse_whole(std::string_view text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // zorblax-sim: plays one level without a window and reports how it went.
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "dir_platform.h"
 #include "input_script.h"
 #include "sim_run.h"
@@ -23,12 +23,6 @@ int usage(const std::string& problem) {
     std::cerr << "zorblax-sim: " << problem << "\n"
               << "usage: zorblax-sim --level-dir DIR --level N [--seed S] [--ticks T] [--inputs FILE] [--trace]\n";
     return kExitUsage;
-}
-
-template <class T>
-bool parse_whole(std::string_view text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // zorblax-solve: finds keys that win a level, and prints them as an input script that
 // zorblax-sim plays back.
 
-#include <charconv>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "dir_platform.h"
 #include "input_script.h"
 #include "solver.h"
@@ -20,12 +20,6 @@ int usage(const std::string& problem) {
               << "usage: zorblax-solve --level-dir DIR --level N [--seed S] [--time-limit SECONDS]"
                  " [--state-limit N] [--verbose]\n";
     return kExitUsage;
-}
-
-template <class T>
-bool parse_number(std::string_view text, T& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -45,15 +39,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--level-dir" && has_value) {
             level_dir = argv[++i];
         } else if (arg == "--level" && has_value) {
-            if (!parse_number(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
+            if (!parse_whole(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
             have_level = true;
         } else if (arg == "--seed" && has_value) {
-            if (!parse_number(argv[++i], options.seed)) return usage("--seed takes a whole number of 0 or more");
+            if (!parse_whole(argv[++i], options.seed)) return usage("--seed takes a whole number of 0 or more");
         } else if (arg == "--time-limit" && has_value) {
-            if (!parse_number(argv[++i], options.time_limit) || !(options.time_limit > 0))
+            if (!parse_whole(argv[++i], options.time_limit) || !(options.time_limit > 0))
                 return usage("--time-limit takes a number of seconds above 0");
         } else if (arg == "--state-limit" && has_value) {
-            if (!parse_number(argv[++i], options.state_limit) || options.state_limit == 0)
+            if (!parse_whole(argv[++i], options.state_limit) || options.state_limit == 0)
                 return usage("--state-limit takes a whole number above 0");
         } else {
             return usage("unexpected argument \"" + std::string(arg) + "\"");
