@@ -2,6 +2,18 @@
 
 namespace zorblax {
 
+namespace {
+
+// A side arrow stands at its edge of the window, level with the middle of the sprite.
+void side_arrow(ArrowBox& arrow, bool shown, float left, float sprite_top, float sprite_height) {
+    arrow.Visible = shown;
+    if (!shown) return;
+    arrow.Top = sprite_top + sprite_height / 2 - arrow.Height / 2;
+    arrow.Left = left;
+}
+
+}  // namespace
+
 void offscreen_arrows(Form1& f) {
     const float x0 = f.player.Left, y0 = f.player.Top;
     const float w = f.player.Width, h = f.player.Height;
@@ -9,31 +21,13 @@ void offscreen_arrows(Form1& f) {
     // Up and left wait until the whole sprite has gone; right shows as soon as the
     // sprite starts to cross the edge. There is none for the bottom.
     ArrowBox& up = f.offscreenarrowup;
-    if (y0 + h < 0) {
+    up.Visible = y0 + h < 0;
+    if (up.Visible) {
         up.Left = x0 + w / 2 - up.Width / 2;
         up.Top = 0;
-        up.Visible = true;
-    } else {
-        up.Visible = false;
     }
-
-    ArrowBox& right = f.Offscreenarrowright;
-    if (x0 + w > f.Width) {
-        right.Top = y0 + h / 2 - right.Height / 2;
-        right.Left = f.Width - right.Width;
-        right.Visible = true;
-    } else {
-        right.Visible = false;
-    }
-
-    ArrowBox& left = f.Offscreenarrowleft;
-    if (x0 + w < 0) {
-        left.Top = y0 + h / 2 - left.Height / 2;
-        left.Left = 0;
-        left.Visible = true;
-    } else {
-        left.Visible = false;
-    }
+    side_arrow(f.Offscreenarrowright, x0 + w > f.Width, f.Width - f.Offscreenarrowright.Width, y0, h);
+    side_arrow(f.Offscreenarrowleft, x0 + w < 0, 0, y0, h);
 }
 
 }  // namespace zorblax
