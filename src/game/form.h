@@ -54,7 +54,7 @@ struct Form1 {
     Integer pos_x = 0, pos_y = 0;
     bool key_left = false, key_right = false, key_up = false;
     Integer box_count = 0;
-    std::vector<bool> enemy_heading_right;
+    std::vector<std::uint8_t> enemy_heading_right;  // Booleans: one per guard
     Integer lives = 0;
     bool on_ground = false, wall_right = false, wall_left = false;
     Integer melons_got = 0;

@@ -1,5 +1,7 @@
 #include "game/guard_pass.h"
 
+#include <algorithm>
+
 #include "game/lives.h"
 #include "game/platform.h"
 #include "game/random.h"
@@ -53,13 +55,13 @@ bool touches_player(const Form1& f, const Sprite& guard) {
 
 void guard_pass(Game& game) {
     Form1& f = game.form;
-    const Integer count = f.box_count;
-    for (Integer i = 0; i < count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index >= f.enemy.size() || index >= f.Box.size()) break;
-        if (!f.enemy[index].Visible) continue;
-        step_and_turn(game, index);
-        if (touches_player(f, f.enemy[index])) LoseLife(f);
+    // Nothing in the pass adds or removes guards, so the count is settled once.
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max<Integer>(f.box_count, 0)),
+                                        f.enemy.size(), f.Box.size(), f.enemy_heading_right.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!f.enemy[i].Visible) continue;
+        step_and_turn(game, i);
+        if (touches_player(f, f.enemy[i])) LoseLife(f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/random.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/platform.h"
 
@@ -14,10 +15,7 @@ std::uint64_t Random::mix(std::uint64_t v) {
     return v ^ (v >> 31);
 }
 
-void Random::reseedFromClock(Platform& platform) {
-    if (fixed_) return;
-    state_ = mix(state_ ^ platform.clockReading());
-}
+void Random::foldClock(Platform& platform) { state_ = mix(state_ ^ platform.clockReading()); }
 
 float Random::drawUnit() {
     state_ = mix(state_);
@@ -26,6 +24,16 @@ float Random::drawUnit() {
 }
 
 namespace {
+
+// Floor of a draw's value without a library call: the values drawn here are small, and
+// truncation only needs mending below zero.
+double floor_of(double x) {
+    constexpr double kExactLimit = 1e15;
+    if (!(x > -kExactLimit && x < kExactLimit)) return std::floor(x);
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+    return whole > x ? whole - 1.0 : whole;
+}
+
 // A bound pair with low > high has no value to give; rather than loop for ever the
 // draw gives low. No caller passes such bounds.
 constexpr int kMaxRedraws = 64;
@@ -39,7 +47,7 @@ Integer RandomBetween(Random& random, Platform& platform, Integer low, Integer h
         const float r = random.drawUnit();
         const float product = span * r;  // rounded to single precision
         const float sum = product + static_cast<float>(low);
-        const double n = std::floor(sum);
+        const double n = floor_of(sum);
         if (n <= high && n >= low) return static_cast<Integer>(n);
     }
     return low;
@@ -50,7 +58,7 @@ Integer RandomBetween(Random& random, Platform& platform, double low, double hig
     for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
         random.reseedFromClock(platform);
         const double r = random.drawUnit();
-        const double n = std::floor((high - low + 1.0) * r + low);
+        const double n = floor_of((high - low + 1.0) * r + low);
         if (n <= high && n >= low) {
             // n is whole already: only the 16-bit limits remain to be kept
             if (n >= kIntegerMax) return kIntegerMax;

@@ -19,11 +19,14 @@ public:
     Random() = default;
     explicit Random(std::uint64_t seed) : state_(mix(seed)), fixed_(true) {}
 
-    void reseedFromClock(Platform& platform);
+    void reseedFromClock(Platform& platform) {
+        if (!fixed_) foldClock(platform);
+    }
     float drawUnit();  // uniform in [0, 1), 24 bits of precision
     bool fixedSeed() const { return fixed_; }
 
 private:
+    void foldClock(Platform& platform);
     static std::uint64_t mix(std::uint64_t v);
     std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
     bool fixed_ = false;
