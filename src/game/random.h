@@ -2,7 +2,6 @@
 // The game's one source of chance: RandomBetween, drawn uniformly between two bounds.
 
 #include <cstdint>
-#include <optional>
 
 #include "game/integer.h"
 
@@ -23,7 +22,6 @@ public:
         if (!fixed_) foldClock(platform);
     }
     float drawUnit();  // uniform in [0, 1), 24 bits of precision
-    bool fixedSeed() const { return fixed_; }
 
 private:
     void foldClock(Platform& platform);

@@ -1,9 +1,10 @@
 #include "ui/menu.h"
 
+#include <cmath>
+
 #include "game/lives.h"
 #include "level/level_file.h"
 #include "level/loader.h"
-#include "ui/keys.h"
 
 namespace zorblax {
 
