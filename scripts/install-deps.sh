@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
+  # the Debian package: made by CPack, then checked
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 # The tools the scripts use to look at the game on a virtual screen.
 if [[ "${1:-}" == "--with-screen-tools" ]]; then

@@ -4,6 +4,7 @@
 
 #include "game/form.h"
 #include "ui/qt/application.h"
+#include "ui/qt/first_frame_report.h"
 #include "ui/qt/game_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     zorblax::qt::QtPlatform platform;
     zorblax::Game game(platform);
     zorblax::qt::GameWindow window(game, platform);
+    zorblax::qt::FirstFrameReport report(window);  // only when asked for, see its header
     // Level 1 is built before the window first shows; without it there is nothing to play.
     if (!window.load()) return 1;
     window.show();

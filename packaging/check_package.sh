@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks a built package without installing it:  packaging/check_package.sh FILE.deb
+# Its control fields and dependencies, every file it must hold with owner and mode, the
+# desktop entry, the AppStream metadata and the manual pages; then the game and a tool are
+# started from the unpacked tree (through the launcher, from another folder); last, lintian.
+set -euo pipefail
+deb=$(readlink -f -- "$1")
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+failures=0
+fail() { echo "check_package: $*" >&2; failures=$((failures + 1)); }
+
+# --- control fields
+info=$(dpkg-deb -I "$deb")
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == zorblax ]] || fail "Package is $(field Package)"
+version=$(sed -n 's/^project(zorblax .*VERSION \([0-9.]*\)).*/\1/p' "$source_dir/CMakeLists.txt")
+[[ $(field Version) == "$version" ]] || fail "Version is $(field Version), the project is $version"
+[[ $(field Section) == games ]] || fail "Section is $(field Section)"
+depends=$(field Depends)
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+              fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 qt6-qpa-plugins; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+grep -q '^ *md5sums' <<<"$info" || fail "no md5sums"
+
+# --- the file list: owner, mode and the files the game and the desktop need
+listing=$(dpkg-deb -c "$deb")
+while read -r line; do fail "$line"; done < <(awk '$2 != "root/root" { print "owner " $2 ": " $6 }' <<<"$listing")
+paths=$(awk '{ print $6 }' <<<"$listing")
+expect=(
+  ./usr/games/zorblax ./usr/lib/games/zorblax/zorblax
+  ./usr/games/zorblax-sim ./usr/games/zorblax-solve ./usr/games/zorblax-preview
+  ./usr/share/applications/zorblax.desktop
+  ./usr/share/metainfo/org.example.zorblax.metainfo.xml
+  ./usr/share/doc/zorblax/copyright ./usr/share/doc/zorblax/changelog.gz
+)
+for side in 16 32 48 64 128 256; do expect+=("./usr/share/icons/hicolor/${side}x${side}/apps/zorblax.png"); done
+for f in "$source_dir"/data/lvl*.txt "$source_dir"/data/*.bmp "$source_dir"/data/*.BMP; do
+  expect+=("./usr/share/games/zorblax/$(basename "$f")")
+done
+for p in "${expect[@]}"; do grep -qxF -- "$p" <<<"$paths" || fail "missing $p"; done
+# Nothing but the game's own files in its data folder (no drawings, no build files).
+data_count=$(grep -c '^\./usr/share/games/zorblax/.' <<<"$paths" || true)
+expected_data=$(ls "$source_dir"/data/lvl*.txt "$source_dir"/data/*.bmp "$source_dir"/data/*.BMP | wc -l)
+[[ $data_count -eq $expected_data ]] || fail "data folder holds $data_count files, expected $expected_data"
+# Directories 755, commands 755, every other file 644.
+while read -r mode _ _ _ _ path _; do
+  case "$mode:$path" in
+    d*:*) [[ $mode == drwxr-xr-x ]] || fail "$mode $path" ;;
+    *:./usr/games/*|*:./usr/lib/games/zorblax/zorblax) [[ $mode == -rwxr-xr-x ]] || fail "$mode $path" ;;
+    *) [[ $mode == -rw-r--r-- ]] || fail "$mode $path" ;;
+  esac
+done <<<"$listing"
+
+# --- the unpacked tree: desktop entry, metadata, manual pages, programs
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+desktop-file-validate "$root/usr/share/applications/zorblax.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zorblax.metainfo.xml" >"$work/as.txt" ||
+  { cat "$work/as.txt" >&2; fail "appstreamcli validate"; }
+for command in "$root"/usr/games/*; do
+  name=$(basename "$command")
+  page="$root/usr/share/man/man6/$name.6.gz"
+  [[ -f $page ]] || { fail "no manual page for $name"; continue; }
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || fail "manual page $name: $warnings"
+done
+for program in "$root"/usr/games/zorblax-* "$root"/usr/lib/games/zorblax/zorblax; do
+  file -b "$program" | grep -q 'not stripped' && fail "not stripped: $program"
+done
+sh -n "$root/usr/games/zorblax" || fail "the launcher is not a valid shell script"
+
+# Started through the launcher from an unrelated folder, the game finds its levels.
+mkdir "$work/elsewhere"
+report=$(cd "$work/elsewhere" && QT_QPA_PLATFORM=offscreen ZORBLAX_FIRST_FRAME_REPORT=1 \
+         timeout 60 "$root/usr/games/zorblax") || fail "the unpacked game ended with status $?"
+[[ $report == "first frame: level 1, no message" ]] || fail "the unpacked game reported: $report"
+sim=$("$root/usr/games/zorblax-sim" --level-dir "$root/usr/share/games/zorblax" --level 1 --seed 1 --ticks 64) ||
+  fail "zorblax-sim ended with status $?"
+[[ $sim == *'"result": "timeout"'* ]] || fail "zorblax-sim printed: $sim"
+
+# --- lintian: no error and no warning
+if ! lintian --fail-on error,warning --display-info --suppress-tags running-with-root-privileges "$deb"; then
+  fail "lintian"
+fi
+
+if [[ $failures -gt 0 ]]; then
+  echo "check_package: $failures problem(s) in $deb" >&2
+  exit 1
+fi
+echo "check_package: $deb is complete ($(wc -l <<<"$paths") entries)"
