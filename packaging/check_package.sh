@@ -23,7 +23,7 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
               fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 qt6-qpa-plugins; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
-grep -q '^ *md5sums' <<<"$info" || fail "no md5sums"
+grep -qE ' md5sums *$' <<<"$info" || fail "no md5sums"
 
 # --- the file list: owner, mode and the files the game and the desktop need
 listing=$(dpkg-deb -c "$deb")
@@ -82,7 +82,7 @@ sim=$("$root/usr/games/zorblax-sim" --level-dir "$root/usr/share/games/zorblax" 
 [[ $sim == *'"result": "timeout"'* ]] || fail "zorblax-sim printed: $sim"
 
 # --- lintian: no error and no warning
-if ! lintian --fail-on error,warning --display-info --suppress-tags running-with-root-privileges "$deb"; then
+if ! lintian --fail-on error,warning --display-info "$deb"; then
   fail "lintian"
 fi
 
