@@ -60,6 +60,9 @@ root=$work/root
 desktop-file-validate "$root/usr/share/applications/zorblax.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zorblax.metainfo.xml" >"$work/as.txt" ||
   { cat "$work/as.txt" >&2; fail "appstreamcli validate"; }
+# The metadata together with the desktop entry and icons it points at.
+appstreamcli validate-tree --no-net "$root" >"$work/tree.txt" ||
+  { cat "$work/tree.txt" >&2; fail "appstreamcli validate-tree"; }
 for command in "$root"/usr/games/*; do
   name=$(basename "$command")
   page="$root/usr/share/man/man6/$name.6.gz"
