@@ -51,7 +51,7 @@ GameWindow::~GameWindow() {
 void GameWindow::installKeyFilter() {
     winId();  // the QWindow must exist before a filter can sit on it
     KeyFilter::Hooks hooks;
-    hooks.keyDown = [this](int code) { Form_KeyDown(game_, code); };
+    hooks.keyDown = [this](int code) { return Form_KeyDown(game_, code); };
     hooks.keyUp = [this](int code) { Form_KeyUp(game_, code); };
     hooks.focusLost = [this] { Form_FocusLost(game_); };
     hooks.afterEvent = [this] { sync(); };

@@ -1,6 +1,6 @@
 #pragma once
-// The six panels as Qt widgets: the pause menu, help and credits, the story, code entry,
-// the completion panel and the cheat console. Clicks go to the game's handlers; after
+// The panels as Qt widgets: the pause menu, help and credits, the story, code entry, the
+// completion panel, the ending and the cheat console. Clicks go to the game's handlers; after
 // every handled event mirror() shows the form's state again.
 
 #include <QObject>
@@ -39,15 +39,16 @@ private:
     ControlFrame* makeFrame(PanelKind kind, const char* name, QWidget* window);
     ControlLabel* addLabel(ControlFrame* panel, const char* name, Label& label);
     void addMenuItem(ControlFrame* panel, const char* name, Label& label, void (*onClick)(Game&));
-    void addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&));
+    ControlButton* addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&));
     void addLineBox(ControlFrame* panel, const char* name, TextBox& box);
     void restack();
 
     Form1& form_;
     Dispatch dispatch_;
     Edited edited_;
-    std::array<ControlFrame*, 6> frames_{};
-    std::array<const Frame*, 6> frameControls_{};
+    static constexpr std::size_t kPanelCount = 7;
+    std::array<ControlFrame*, kPanelCount> frames_{};
+    std::array<const Frame*, kPanelCount> frameControls_{};
     std::vector<PanelKind> stackingShown_;
     std::vector<std::pair<ControlLabel*, const Label*>> labels_;
     std::vector<std::pair<ControlButton*, const Button*>> buttons_;
