@@ -143,6 +143,10 @@ Form1::Form1() {
     ending_frame = frame(0, 0, 6615, 3960, "THE END");
     ending_title = label(120, 240, 6375, 855, "You are immortal!");
     ending_title.BackColor = kLightGrey;
+    ending_toast_left = placed<Sprite>(240, 382, 570, 570, true);
+    ending_toast_left.Picture = pictures::kPlayerRight;
+    ending_toast_right = placed<Sprite>(5805, 382, 570, 570, true);
+    ending_toast_right.Picture = pictures::kPlayerLeft;
     ending_text = label(120, 1170, 6375, 615,
                         "Well done my young toast: every level is complete. The melons are yours, "
                         "and with them immortality. Brumm smiles upon you.");

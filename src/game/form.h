@@ -105,6 +105,7 @@ struct Form1 {
     // ---- the ending, over the completion panel of the last level
     Frame ending_frame;
     Label ending_title, ending_text, ending_bonus, final_points, lives_left;
+    Sprite ending_toast_left, ending_toast_right;  // the hero either side of the headline, facing in
     Button play_again, quit_game;
     // ---- the cheat console
     Frame Console;

@@ -340,6 +340,16 @@ void WindowPanels::endingPlayAgainAndExit() {
     const QRect done = fx.widget("progress_frame")->geometry();
     QVERIFY(ending->geometry().contains(done));
     for (QPoint p : {done.topLeft(), done.center(), done.bottomRight()}) QVERIFY(shownFrom(fx, "ending_frame", p));
+    // the hero either side of the headline, clear of its words
+    auto* title = fx.widget<QLabel>("ending_title");
+    const QRect words = QFontMetrics(title->font())
+                            .boundingRect(title->contentsRect(), Qt::AlignHCenter | Qt::AlignTop, title->text())
+                            .translated(title->pos());
+    for (const char* name : {"ending_toast_left", "ending_toast_right"}) {
+        QWidget* toast = fx.widget(name);
+        QVERIFY(toast->isVisible());
+        QVERIFY2(!toast->geometry().intersects(words), name);
+    }
     const int points = fx.form().points;
     QCOMPARE(fx.widget<QLabel>("final_points")->text(), QString("Final points: %1").arg(points));
     QCOMPARE(fx.widget<QLabel>("lives_left")->text(), QString("Lives left: 3"));

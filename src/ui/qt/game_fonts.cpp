@@ -13,7 +13,7 @@ constexpr int kDisplayPixels = 64;    // 48 point at 96 per inch
 // Percent of the face's normal width. The condensed face is 87: its longest story line
 // needs 304 pixels of the box's 303; at 85 it needs 297, with room for the trailing blank.
 constexpr int kStoryStretch = 85;
-constexpr int kEndingTitlePixels = 40;   // fills the ending's headline without wrapping
+constexpr int kEndingTitlePixels = 36;   // the ending's headline, clear of the pictures beside it
 constexpr int kEndingTextPixels = 14;
 constexpr int kEndingPointsPixels = 18;
 

@@ -31,7 +31,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform)
     field_->setObjectName("play_field");
     field_->setGeometry(rect());
     panels_ = new Panels(
-        game_, this, [this](const Panels::Handler& h) { handle(h); }, [this] { sync(); });
+        game_, platform_.pictures(), this, [this](const Panels::Handler& h) { handle(h); }, [this] { sync(); });
 
     ticks_ = new TickDriver([this] { tickOnce(); }, [this] { return game_.form.Timer.Enabled; }, this);
     labelTimer_ = new FormTimer(game_.form.labeltimer, [this] { handle(labeltimer_Timer); }, this);

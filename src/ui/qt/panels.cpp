@@ -11,8 +11,12 @@ namespace {
 std::size_t slot(PanelKind k) { return static_cast<std::size_t>(k); }
 }  // namespace
 
-Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
-    : QObject(window), form_(game.form), dispatch_(std::move(dispatch)), edited_(std::move(edited)) {
+Panels::Panels(Game& game, PictureStore& pictures, QWidget* window, Dispatch dispatch, Edited edited)
+    : QObject(window),
+      form_(game.form),
+      dispatch_(std::move(dispatch)),
+      edited_(std::move(edited)),
+      pictureStore_(pictures) {
     Form1& f = form_;
 
     ControlFrame* menu = makeFrame(PanelKind::MainMenu, "Main_menu", window);
@@ -49,6 +53,8 @@ Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
 
     ControlFrame* ending = makeFrame(PanelKind::Ending, "ending_frame", window);
     addLabel(ending, "ending_title", f.ending_title)->setFont(endingTitleFont());
+    addPicture(ending, "ending_toast_left", f.ending_toast_left);
+    addPicture(ending, "ending_toast_right", f.ending_toast_right);
     addLabel(ending, "ending_text", f.ending_text)->setFont(endingTextFont());
     addLabel(ending, "ending_bonus", f.ending_bonus);
     addLabel(ending, "final_points", f.final_points)->setFont(endingPointsFont());
@@ -107,11 +113,18 @@ void Panels::addLineBox(ControlFrame* panel, const char* name, TextBox& box) {
     connect(w, &LineTextBox::edited, this, [this] { edited_(); });
 }
 
+void Panels::addPicture(ControlFrame* panel, const char* name, const Sprite& sprite) {
+    auto* w = new ControlPicture(pictureStore_, panel);
+    w->setObjectName(name);
+    pictures_.emplace_back(w, &sprite);
+}
+
 void Panels::mirror() {
     for (std::size_t i = 0; i < frames_.size(); ++i) frames_[i]->mirror(*frameControls_[i]);
     for (auto& [w, c] : labels_) w->mirror(*c);
     for (auto& [w, c] : buttons_) w->mirror(*c);
     for (auto& [w, c] : lineBoxes_) w->mirror(*c);
+    for (auto& [w, c] : pictures_) w->mirror(*c);
     story_->mirror(form_.Text1);
     restack();
 }

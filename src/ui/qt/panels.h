@@ -14,6 +14,7 @@
 #include "ui/qt/control_button.h"
 #include "ui/qt/control_frame.h"
 #include "ui/qt/control_label.h"
+#include "ui/qt/control_picture.h"
 #include "ui/qt/line_text_box.h"
 #include "ui/qt/story_text_box.h"
 
@@ -29,7 +30,7 @@ public:
     using Edited = std::function<void()>;
 
     // The panels become children of `window`, above whatever it already holds.
-    Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited);
+    Panels(Game& game, PictureStore& pictures, QWidget* window, Dispatch dispatch, Edited edited);
 
     void mirror();
 
@@ -41,6 +42,7 @@ private:
     void addMenuItem(ControlFrame* panel, const char* name, Label& label, void (*onClick)(Game&));
     ControlButton* addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&));
     void addLineBox(ControlFrame* panel, const char* name, TextBox& box);
+    void addPicture(ControlFrame* panel, const char* name, const Sprite& sprite);
     void restack();
 
     Form1& form_;
@@ -53,6 +55,8 @@ private:
     std::vector<std::pair<ControlLabel*, const Label*>> labels_;
     std::vector<std::pair<ControlButton*, const Button*>> buttons_;
     std::vector<std::pair<LineTextBox*, const TextBox*>> lineBoxes_;
+    std::vector<std::pair<ControlPicture*, const Sprite*>> pictures_;
+    PictureStore& pictureStore_;
     StoryTextBox* story_ = nullptr;
 };
 
