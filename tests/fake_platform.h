@@ -1,6 +1,6 @@
 #pragma once
 // A platform for tests: level files in memory, pictures that can be taken away, messages
-// recorded, and a hook that runs inside every event pump.
+// recorded, and hooks that run inside every event pump and while a message is open.
 
 #include <array>
 #include <functional>
@@ -18,7 +18,10 @@ class FakePlatform : public Platform {
 public:
     FileText readTextFile(const std::string& name, std::size_t limit) override;
     bool loadPicture(std::string_view name) override { return !missing_pictures.contains(name); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const std::string& text) override {
+        messages.push_back(text);
+        if (on_message) on_message();  // what runs while the modal box is open
+    }
     void pumpEvents() override {
         ++pumps;
         if (on_pump) on_pump();
@@ -29,6 +32,7 @@ public:
     std::set<std::string, std::less<>> missing_pictures;
     std::vector<std::string> messages;
     std::function<void()> on_pump;
+    std::function<void()> on_message;
     int pumps = 0;
     std::uint64_t clock = 12345;  // stands still unless a test moves it
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -13,6 +14,13 @@ namespace {
 int char_sum(const std::string& code) {
     return std::accumulate(code.begin(), code.end(), 0,
                            [](int sum, char c) { return sum + static_cast<unsigned char>(c); });
+}
+
+void expect_decodes_to(Game& game, const std::string& code, int level) {
+    game.form.lvlCode_Box.Text = code;
+    Integer decoded = -999;
+    ASSERT_TRUE(decode_level_code(game, decoded));
+    ASSERT_EQ(decoded, level) << code;
 }
 
 struct CodeTest : ::testing::Test {
@@ -49,6 +57,61 @@ TEST_F(CodeTest, ShapeOfMadeCodes) {
         codes.insert(code);
     }
     EXPECT_GT(codes.size(), 15u);
+}
+
+bool typeable(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool lower(char c) { return c >= 'a' && c <= 'z'; }
+
+// Every made code can be typed back: digits and letters only, the same random letters as
+// ever (same draws, same count), and a tail that keeps the classic "y" and remainder
+// wherever that was already typeable, else as many lower-case letters as the sum allows.
+TEST(MadeCodes, AreTypeableAndDecodeToTheirLevelForEveryLevelAndManySeeds) {
+    testing::FakePlatform platform;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Game game(platform, seed);
+        Game draws(platform, seed);  // the same generator, drawn by hand
+        for (int level = 1; level <= 295; ++level) {
+            const int pumps_before = platform.pumps;
+            const std::string code = MakeLevelCode(game, static_cast<Integer>(level));
+            const int target = level * 111;
+            ASSERT_FALSE(code.empty());
+            for (char c : code) ASSERT_TRUE(typeable(c)) << "level " << level << " seed " << seed << ": " << code;
+            ASSERT_EQ(char_sum(code), target) << code;
+
+            // the random phase: letters while at least 240 is left to make up
+            std::size_t random_letters = 0;
+            int sum = 0;
+            while (target - sum >= 240) {
+                const Integer drawn = RandomBetween(draws.random, platform, Integer{'a'}, Integer{'z'});
+                ASSERT_LT(random_letters, code.size());
+                ASSERT_EQ(static_cast<unsigned char>(code[random_letters]), drawn) << code;
+                sum += drawn;
+                ++random_letters;
+            }
+            const std::string tail = code.substr(random_letters);
+            const int left = target - sum;
+            ASSERT_TRUE(tail.size() == 1 || tail.size() == 2) << code;
+            EXPECT_EQ(platform.pumps - pumps_before, static_cast<int>(tail.size()));
+
+            const std::string classic = left <= 122 ? std::string(1, static_cast<char>(left))
+                                                    : std::string{'y', static_cast<char>(left - 121)};
+            if (std::all_of(classic.begin(), classic.end(), typeable)) {
+                EXPECT_EQ(tail, classic) << "level " << level;
+            } else {
+                const int lower_case = static_cast<int>(std::count_if(tail.begin(), tail.end(), lower));
+                const int possible = left >= 2 * 'a' ? 2 : left >= 'a' + '0' ? 1 : 0;
+                EXPECT_EQ(lower_case, possible) << "level " << level << ", remainder " << left << ": " << tail;
+            }
+
+            expect_decodes_to(game, code, level);
+        }
+        // the code drew nothing beyond its letters: both generators go on alike
+        ASSERT_EQ(RandomBetween(game.random, platform, Integer{0}, Integer{1000}),
+                  RandomBetween(draws.random, platform, Integer{0}, Integer{1000}));
+    }
 }
 
 TEST_F(CodeTest, TailPumpsEventsAtMostTwice) {

@@ -22,6 +22,7 @@ struct MelonTest : ::testing::Test {
         level.boxes = {{6000, 3000, 615, 135}, {0, 4000, 12000, 200}};
         level.melons = std::move(melons);
         fx.load(level.str(), 4);
+        fx.platform.files["lvl5.txt"] = level.str();  // a level follows: no ending
     }
     // Puts the player so that this tick's box pass finds it 2 twips into the exit's top.
     void onto_exit() {

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
+
+#include "sim_run.h"
 
 namespace {
 
@@ -65,22 +68,27 @@ TEST_F(SimTest, AScriptPlaysTheLevelToTheEndWithATraceLineAfterEveryTick) {
         EXPECT_EQ(std::stoul(m[1]), i);
     }
     EXPECT_NE(r.lines[r.lines.size() - 2].find("\"complete\": true"), std::string::npos);
-    const std::regex result(R"(\{"result": "complete", "ticks": (\d+), "points": (\d+), "lives": 3\})");
+    const std::regex result(
+        R"re(\{"result": "complete", "ticks": (\d+), "points": (\d+), "lives": 3, "code": "([0-9A-Za-z]+)"\})re");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(r.lines.back(), m, result)) << r.lines.back();
     EXPECT_EQ(std::stoul(m[1]), r.lines.size() - 2);
     EXPECT_GT(std::stoi(m[2]), 1);  // the melon and the bonuses
+    // the code shown for the next level: its characters add up to 5 x 111
+    const std::string code = m[3];
+    EXPECT_EQ(std::accumulate(code.begin(), code.end(), 0), 555) << code;
 }
 
 TEST_F(SimTest, OutcomesAndExitStatuses) {
     const SimRun idle = run(level_args() + " --ticks 50");
     EXPECT_EQ(idle.status, 0);
-    EXPECT_EQ(idle.lines.back(), R"({"result": "timeout", "ticks": 50, "points": 0, "lives": 3})");
+    EXPECT_EQ(idle.lines.back(), R"({"result": "timeout", "ticks": 50, "points": 0, "lives": 3, "code": null})");
 
     std::ofstream(dir / "lvl5.txt") << "0;0;1;5000;5000;100;100;0;x;false;";  // nothing to stand on
     const SimRun fall = run("--level-dir " + dir.string() + " --level 5");
     EXPECT_EQ(fall.status, 0);
     EXPECT_NE(fall.lines.back().find(R"("result": "game_over")"), std::string::npos);
+    EXPECT_NE(fall.lines.back().find(R"("code": null})"), std::string::npos);
 
     const SimRun missing = run("--level-dir " + dir.string() + " --level 6");
     EXPECT_EQ(missing.status, 2);
@@ -100,6 +108,21 @@ TEST_F(SimTest, TheSameSeedGivesTheSameGame) {
     std::ofstream(dir / "lvl7.txt") << "1000;2400;2;5000;2900;615;135;0;3000;6000;200;0;x;true;x;true;";
     const std::string args = "--level-dir " + dir.string() + " --level 7 --seed 42 --ticks 300 --trace";
     EXPECT_EQ(run(args).lines, run(args).lines);
+}
+
+// Whatever bytes the code box was given come out as one valid JSON string.
+TEST(SimResultLine, TheCodeIsEscapedForJson) {
+    zorblax::SimResult r;
+    r.outcome = zorblax::Outcome::Complete;
+    r.ticks = 9;
+    r.points = 12;
+    r.lives = 2;
+    r.code = std::string("a\"b\\c\x01\x7f") + static_cast<char>(0xe9);
+    std::ostringstream out;
+    zorblax::write_result_line(out, r);
+    EXPECT_EQ(out.str(),
+              R"({"result": "complete", "ticks": 9, "points": 12, "lives": 2, "code": "a\"b\\c\u0001\u007f\u00e9"})"
+              "\n");
 }
 
 }  // namespace

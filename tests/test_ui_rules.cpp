@@ -24,6 +24,14 @@ struct UiTest : ::testing::Test {
         difficulty_timer_Timer(game);
         Form_Resize(game);
     }
+    // Every melon taken and the player on the exit: this tick completes the level.
+    void finish_level() {
+        f.melons_got = f.melon_count;
+        f.pos_x = 480;
+        f.pos_y = 3720 - 570 + 3;
+        tick(game);
+        ASSERT_TRUE(f.progress_frame.Visible);
+    }
 };
 
 TEST_F(UiTest, PauseAndTheKeyResumeWhichClosesEverySubPanel) {
@@ -87,6 +95,36 @@ TEST_F(UiTest, LosingFocusLetsGoOfEveryKey) {
     Form_KeyDown(game, keycode::kUp);
     Form_FocusLost(game);
     EXPECT_FALSE(f.key_left || f.key_right || f.key_up);
+}
+
+// A text box with the keyboard takes P as a letter; Escape and the arrows keep their
+// meaning, and the console key is never typed into a box.
+TEST_F(UiTest, WhileATextBoxHasTheKeyboardPIsALetter) {
+    for (TextBox* box : {&f.Text2, &f.cheat_lvl_select, &f.lvlCode_Box}) {
+        f.paused = false;
+        box->HasFocus = true;
+        ASSERT_TRUE(typing_in_a_text_box(f));
+        EXPECT_TRUE(Form_KeyDown(game, keycode::kP));
+        EXPECT_FALSE(f.paused);
+        Form_KeyDown(game, keycode::kEscape);
+        EXPECT_TRUE(f.paused && f.Main_menu.Visible);
+        Label2_Click(game);
+        EXPECT_TRUE(Form_KeyDown(game, keycode::kP));  // paused: the entry panel stays open
+        EXPECT_TRUE(f.paused && f.Frame2.Visible);
+        Form_KeyDown(game, keycode::kEscape);
+        EXPECT_FALSE(f.paused || f.Frame2.Visible);
+        EXPECT_TRUE(Form_KeyDown(game, keycode::kLeft));
+        EXPECT_TRUE(f.key_left);
+        Form_KeyUp(game, keycode::kLeft);
+        EXPECT_FALSE(Form_KeyDown(game, keycode::kConsole));
+        EXPECT_TRUE(f.Console.Visible);
+        EXPECT_FALSE(Form_KeyDown(game, keycode::kConsole));
+        EXPECT_FALSE(f.Console.Visible);
+        box->HasFocus = false;
+    }
+    // with no box in use, P pauses as ever and reaches whatever has the focus
+    EXPECT_TRUE(Form_KeyDown(game, keycode::kP));
+    EXPECT_TRUE(f.paused);
 }
 
 TEST_F(UiTest, TheConsoleKeyTogglesInEveryState) {
@@ -154,11 +192,7 @@ TEST_F(UiTest, CodeEntryForALevelThatCannotLoadKeepsThePanelOpen) {
 
 // Finish the level by hand and press the panel's button.
 TEST_F(UiTest, LoadLevelButtonStartsTheNextLevel) {
-    f.melons_got = 1;
-    f.pos_x = 480;
-    f.pos_y = 3720 - 570 + 3;
-    tick(game);
-    ASSERT_TRUE(f.progress_frame.Visible);
+    finish_level();
     ASSERT_FALSE(f.Timer.Enabled);
     Command1_Click(game);
     EXPECT_EQ(f.lvl, 2);
@@ -173,6 +207,47 @@ TEST_F(UiTest, LoadLevelButtonStartsTheNextLevel) {
     f.lvlCode_Box.Text = kCodePrompt;
     Command1_Click(game);
     EXPECT_EQ(f.lvl, 2);
+}
+
+// The panel was paused over and resumed, so the tick timer runs: whatever the window does
+// while the code is read and while the loader's message is open, nothing of the finished
+// level may move.
+TEST_F(UiTest, NothingMovesWhileALoadLevelClickFails) {
+    finish_level();
+    Form_KeyDown(game, keycode::kP);
+    Form_KeyDown(game, keycode::kP);
+    ASSERT_TRUE(f.Timer.Enabled);
+    f.lvlCode_Box.Text = MakeLevelCode(game, 40);  // no such level
+    tick(game);  // the panel holds the player at the start
+    const Form1 before = f;
+
+    int ticks_run = 0;
+    bool panel_hidden_meanwhile = false;
+    auto run_the_window = [&] {
+        for (int i = 0; i < 640; ++i) {
+            panel_hidden_meanwhile |= !f.progress_frame.Visible;
+            tick(game);
+            ++ticks_run;
+        }
+    };
+    platform.on_pump = run_the_window;
+    platform.on_message = run_the_window;
+    Command1_Click(game);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_GT(ticks_run, 640);
+    EXPECT_FALSE(panel_hidden_meanwhile);
+    EXPECT_TRUE(f.progress_frame.Visible);
+    EXPECT_EQ(f.butter_time, before.butter_time);
+    EXPECT_EQ(f.pos_x, before.pos_x);
+    EXPECT_EQ(f.pos_y, before.pos_y);
+    EXPECT_EQ(f.lives, before.lives);
+    EXPECT_EQ(f.points, before.points);
+    ASSERT_EQ(f.enemy.size(), before.enemy.size());
+    for (std::size_t i = 0; i < f.enemy.size(); ++i) {
+        EXPECT_EQ(f.enemy[i].Left, before.enemy[i].Left);
+        EXPECT_EQ(f.enemy[i].Top, before.enemy[i].Top);
+    }
+    EXPECT_EQ(f.lvlCode_Box.Text, before.lvlCode_Box.Text);
 }
 
 TEST_F(UiTest, LoadLevelButtonForAMissingLevelKeepsTheFinishedLevel) {
@@ -207,13 +282,25 @@ TEST_F(UiTest, ConsoleLivesAndLevels) {
     EXPECT_TRUE(f.Timer.Enabled);  // the console does not stop play
 }
 
-TEST_F(UiTest, ConsoleLoadFollowsAWaitingCodeAndThenTheEmptyBox) {
-    f.lvlCode_Box.Text = MakeLevelCode(game, 3);
+// "Load Lvl" loads the number typed, whatever the code box holds, and leaves the box be.
+TEST_F(UiTest, ConsoleLoadTakesTheTypedNumberWhateverTheCodeBoxHolds) {
+    const std::string waiting = MakeLevelCode(game, 3);
     f.cheat_lvl_select.Text = "6";
+    for (const std::string& box : {waiting, std::string(), std::string(kCodePrompt), std::string("qs")}) {
+        f.lvl = 1;
+        f.lvlCode_Box.Text = box;
+        Command3_Click(game);
+        EXPECT_EQ(f.lvl, 6) << box;
+        EXPECT_EQ(game.loaded_level, 6) << box;
+        EXPECT_EQ(f.lvlCode_Box.Text, box);
+    }
+    // a code decoded by the entry panel empties the box; the console still loads by number
+    f.Text2.Text = "qs";
+    Label8_Click(game);
+    ASSERT_EQ(f.lvl, 2);
+    ASSERT_EQ(f.lvlCode_Box.Text, "");
     Command3_Click(game);
-    EXPECT_EQ(f.lvl, 3);
-    Command3_Click(game);  // the box is empty now: level 0
-    EXPECT_EQ(f.lvl, 0);
+    EXPECT_EQ(f.lvl, 6);
 }
 
 TEST_F(UiTest, MenuItemsShowAPressedLookWhileHeld) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/ending.h"
 #include "level/level_code.h"
 
 namespace zorblax {
@@ -37,6 +38,10 @@ void exit_test(Game& game) {
     f.key_left = false;
     f.key_right = false;
     f.key_up = false;
+
+    // No level follows: the game is won, and the ending covers the code for a level that
+    // does not exist.
+    if (is_last_level(game, f.lvl)) show_ending(f);
 }
 
 }  // namespace zorblax

@@ -5,7 +5,7 @@ namespace zorblax {
 
 // Run by the box pass when the player overlaps the exit: with every melon collected it
 // ends the level, adds the bonuses, stops the game timer and shows the completion panel
-// with the next level's code.
+// with the next level's code; after the last level, the ending above it.
 void exit_test(Game& game);
 
 constexpr Integer kLivedBonusPerLife = 5;  // points

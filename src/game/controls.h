@@ -51,6 +51,7 @@ struct TextBox : Control {
     Align Alignment = Align::Centre;
     bool MultiLine = false;
     bool Enabled = true;  // a disabled box takes neither the focus nor edits
+    bool HasFocus = false;  // the keyboard types into this box (the binding records it)
 };
 
 struct Button : Control {

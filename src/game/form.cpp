@@ -139,6 +139,29 @@ Form1::Form1() {
     Command1.Caption = "LOAD LEVEL...";
     Command1.DefaultLook = false;
 
+    // ---- the ending: large enough to cover the completion panel beneath it
+    ending_frame = frame(0, 0, 6615, 3960, "THE END");
+    ending_title = label(120, 240, 6375, 855, "You are immortal!");
+    ending_title.BackColor = kLightGrey;
+    ending_toast_left = placed<Sprite>(240, 382, 570, 570, true);
+    ending_toast_left.Picture = pictures::kPlayerRight;
+    ending_toast_right = placed<Sprite>(5805, 382, 570, 570, true);
+    ending_toast_right.Picture = pictures::kPlayerLeft;
+    ending_text = label(120, 1170, 6375, 615,
+                        "Well done my young toast: every level is complete. The melons are yours, "
+                        "and with them immortality. Brumm smiles upon you.");
+    ending_text.WordWrap = true;
+    ending_bonus = label(120, 1905, 6375, 255, "Time Bonus:");
+    final_points = label(120, 2280, 6375, 480, "Final points: 0");
+    final_points.BackColor = kYellow;
+    lives_left = label(120, 2880, 6375, 255, "Lives left: 0");
+    play_again = placed<Button>(120, 3300, 3135, 495, true);
+    play_again.Caption = "PLAY AGAIN";
+    play_again.DefaultLook = false;
+    quit_game = placed<Button>(3360, 3300, 3135, 495, true);
+    quit_game.Caption = "EXIT";
+    quit_game.DefaultLook = false;
+
     // ---- the cheat console
     Console = frame(1800, 120, 3375, 855, "Ze Cheat Console!");
     Console.DefaultColour = true;
@@ -150,8 +173,9 @@ Form1::Form1() {
     cheat_lvl_select.Text = "0";
     cheat_lvl_select.Alignment = Align::Left;
 
-    panel_stacking = {PanelKind::ProgressFrame, PanelKind::MainMenu, PanelKind::TheWay,
-                      PanelKind::Frame2,        PanelKind::Console,  PanelKind::HelpCredits};
+    panel_stacking = {PanelKind::ProgressFrame, PanelKind::Ending,  PanelKind::MainMenu,
+                      PanelKind::TheWay,        PanelKind::Frame2,  PanelKind::Console,
+                      PanelKind::HelpCredits};
 
     // ---- timers
     Timer = {true, 1};

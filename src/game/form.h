@@ -36,7 +36,7 @@ struct SurfaceItem {
 };
 
 // Panels above the surface, in their stacking order.
-enum class PanelKind : std::uint8_t { HelpCredits, Console, Frame2, TheWay, MainMenu, ProgressFrame };
+enum class PanelKind : std::uint8_t { HelpCredits, Console, Frame2, TheWay, MainMenu, ProgressFrame, Ending };
 
 struct Form1 {
     Form1();
@@ -102,6 +102,11 @@ struct Form1 {
     Label Melons_inform, Time_inform, lived_inform, lvlCode_label;
     TextBox lvlCode_Box;
     Button Command1;
+    // ---- the ending, over the completion panel of the last level
+    Frame ending_frame;
+    Label ending_title, ending_text, ending_bonus, final_points, lives_left;
+    Sprite ending_toast_left, ending_toast_right;  // the hero either side of the headline, facing in
+    Button play_again, quit_game;
     // ---- the cheat console
     Frame Console;
     Button Command2, Command3;

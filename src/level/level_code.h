@@ -14,7 +14,8 @@ constexpr int kLargestTailChar = 122;     // "z"
 constexpr int kTailFirstOfTwo = 121;      // "y", leaving room for a second tail character
 
 // A code for `level`; empty for levels 0 and below. The target is worked out in 32
-// bits, so every positive level has a code. Pumps events once per tail character.
+// bits, so every positive level has a code. Every character is a digit or a letter,
+// so a player can type back what is shown. Pumps events once per tail character.
 std::string MakeLevelCode(Game& game, Integer level);
 
 // Reads the code box character by character (pumping events between them, so the box

@@ -154,14 +154,14 @@ std::variant<LevelData, std::string> read_level(Game& game, Integer level) {
 
 }  // namespace
 
-bool LoadLevel(Game& game) {
+bool LoadLevel(Game& game, CodeBox code_box) {
     // A load clicked while another is still reading its code would pull the rest of
     // that code out from under it; the first load goes on and this one is dropped.
     if (game.decoding) return false;
     Form1& f = game.form;
     const std::string code_before = f.lvlCode_Box.Text;
     Integer level = f.lvl;
-    decode_level_code(game, level);
+    if (code_box == CodeBox::Decode) decode_level_code(game, level);
 
     auto read = read_level(game, level);
     if (auto* message = std::get_if<std::string>(&read)) {

@@ -3,10 +3,17 @@
 
 namespace zorblax {
 
-// Builds the level that `lvl` names (after decoding a typed code in lvlCode_Box).
-// A file that cannot be used shows one message and leaves the game as it was; the
-// result then is false. A load entered while another load is decoding is ignored.
-bool LoadLevel(Game& game);
+// Whether a load first reads a typed code out of the code box lvlCode_Box.
+enum class CodeBox : std::uint8_t {
+    Decode,  // a code in the box names the level; the box is left empty
+    Leave,   // `lvl` names the level; the box keeps whatever it holds
+};
+
+// Builds the level that `lvl` names (after decoding a typed code in lvlCode_Box, unless
+// told to leave the box alone). A file that cannot be used shows one message and leaves
+// the game as it was; the result then is false. A load entered while another load is
+// decoding is ignored.
+bool LoadLevel(Game& game, CodeBox code_box = CodeBox::Decode);
 
 // A new game at `level`: full butter time, two lives and the level's one more. False
 // when the level cannot be built.

@@ -30,13 +30,20 @@ void key_resume(Form1& f) {
 
 }  // namespace
 
-void Form_KeyDown(Game& game, int key_code) {
+bool typing_in_a_text_box(const Form1& f) {
+    return f.Text2.HasFocus || f.cheat_lvl_select.HasFocus || f.lvlCode_Box.HasFocus;
+}
+
+bool Form_KeyDown(Game& game, int key_code) {
     Form1& f = game.form;
     switch (key_code) {
         case keycode::kConsole:
             f.Console.Visible = !f.Console.Visible;
-            break;
+            return false;
         case keycode::kP:
+            // codes are lower-case letters, so "p" has to reach the box as a letter
+            if (typing_in_a_text_box(f)) break;
+            [[fallthrough]];
         case keycode::kEscape:
             if (f.paused) key_resume(f);
             else pause(f);
@@ -58,6 +65,7 @@ void Form_KeyDown(Game& game, int key_code) {
         default:
             break;
     }
+    return true;
 }
 
 void Form_KeyUp(Game& game, int key_code) {

@@ -15,7 +15,11 @@ constexpr int kP = 80;
 constexpr int kConsole = 223;  // the key left of "1"
 }  // namespace keycode
 
-void Form_KeyDown(Game& game, int key_code);
+// Returns whether the focused control still gets the key: every key but the console
+// key, which only opens and closes the console and is never typed into a box.
+bool Form_KeyDown(Game& game, int key_code);
+// Whether one of the panels' one-line text boxes has the keyboard: P is then a letter.
+bool typing_in_a_text_box(const Form1& form);
 void Form_KeyUp(Game& game, int key_code);
 // Places the pause overlay and the menu in the middle of the window.
 void Form_Resize(Game& game);

@@ -87,12 +87,12 @@ void Label8_Click(Game& game) {
 void Command1_Click(Game& game) {
     Form1& f = game.form;
     f.lvl = 2;
+    // The panel stays up until the next level is built: while it shows, a tick holds the
+    // player at the start, so nothing of the finished level moves between the characters
+    // of the code or under the loader's message. The loader drops a second click made
+    // meanwhile.
+    if (!LoadLevel(game)) return;
     f.progress_frame.Visible = false;
-    if (!LoadLevel(game)) {
-        // the finished level stays on show and the game stays stopped
-        f.progress_frame.Visible = true;
-        return;
-    }
     f.pos_x = f.start_x;
     f.pos_y = f.start_y;
     f.Timer.Enabled = true;
@@ -112,7 +112,8 @@ void Command3_Click(Game& game) {
     const double whole = std::nearbyint(typed);
     if (whole > kIntegerMax || whole < kIntegerMin) return;
     f.lvl = rounded(whole);
-    LoadLevel(game);
+    // the number typed is the level, whatever code waits in the code box
+    LoadLevel(game, CodeBox::Leave);
 }
 
 }  // namespace zorblax

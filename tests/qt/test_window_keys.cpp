@@ -19,7 +19,8 @@ private Q_SLOTS:
     void bannerHoldEndsOnPauseKey();
     void consoleKey_data();
     void consoleKey();
-    void keyReachesFocusedBoxAfterTheGame();
+    void pIsALetterInAFocusedBox_data();
+    void pIsALetterInAFocusedBox();
     void arrowsIgnoredOnCompletionPanelButReleasesClear();
     void autoRepeatPairIsNotARelease();
     void focusLossClearsHeldKeys();
@@ -111,25 +112,70 @@ void WindowKeys::consoleKey() {
     QVERIFY(!fx.widget("Console")->isVisible());
 }
 
-// The game hears a "p" typed into the code-entry box and resumes, which closes the
-// panel; the box still gets the letter.
-void WindowKeys::keyReachesFocusedBoxAfterTheGame() {
-    WindowFixture fx({{"lvl1.txt", kQuietLevel}});
+// Level codes are lower-case letters: a "p" typed into any of the three one-line boxes
+// is a letter there and no pause or resume. Escape and the arrows keep their meaning, and
+// the console key opens the console without leaving a character in the box.
+void WindowKeys::pIsALetterInAFocusedBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("code entry") << "Text2" << "qs";
+    QTest::newRow("console") << "cheat_lvl_select" << "0";
+    QTest::newRow("completion panel") << "lvlCode_Box" << "ye";
+}
+
+void WindowKeys::pIsALetterInAFocusedBox() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    WindowFixture fx({{"lvl1.txt", kExitBelowLevel}, {"lvl2.txt", kQuietLevel}});
     QVERIFY(fx.start());
     fx.playNow();
-    fx.keyClick(Qt::Key_P);
-    fx.click("Label2");  // Enter A Level Code
-    auto* box = fx.widget<QLineEdit>("Text2");
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->end(false);
-    QVERIFY(box->hasFocus());
-    fx.type("p");
-    QVERIFY(!fx.form().paused);
-    QVERIFY(!fx.widget("Frame2")->isVisible());
-    QCOMPARE(QString::fromStdString(fx.form().Text2.Text), QString("qsp"));
-    QCOMPARE(box->text(), QString("qsp"));
-    // the other text boxes did not get it
-    QCOMPARE(QString::fromStdString(fx.form().cheat_lvl_select.Text), QString("0"));
+    const bool paused = box == "Text2";  // the entry panel is opened from the pause menu
+    if (box == "Text2") {
+        fx.keyClick(Qt::Key_P);
+        fx.click("Label2");
+    } else if (box == "cheat_lvl_select") {
+        fx.rawKey(QEvent::KeyPress, Qt::Key_QuoteLeft, 49, 10, "`");
+        fx.rawKey(QEvent::KeyRelease, Qt::Key_QuoteLeft, 49, 20, "`");
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(fx.form().progress_frame.Visible, 5000);
+        fx.form().Timer.Enabled = true;  // the ticks go on, as after a pause and resume
+        fx.window().sync();
+    }
+    auto* edit = fx.widget<QLineEdit>(box.toLatin1().constData());
+    QVERIFY(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->end(false);
+    QVERIFY(edit->hasFocus());
+
+    fx.type("pP");
+    QCOMPARE(fx.form().paused, paused);
+    QCOMPARE(edit->text(), before + "pP");
+    const auto& form = fx.form();
+    const std::string& held = box == "Text2" ? form.Text2.Text
+                              : box == "cheat_lvl_select" ? form.cheat_lvl_select.Text
+                                                          : form.lvlCode_Box.Text;
+    QCOMPARE(QString::fromStdString(held), before + "pP");
+    QVERIFY(edit->isVisible());
+
+    // the console key: the console opens or closes, the box is left as it was
+    const bool console = form.Console.Visible;
+    fx.rawKey(QEvent::KeyPress, Qt::Key_QuoteLeft, 49, 30, "`");
+    fx.rawKey(QEvent::KeyRelease, Qt::Key_QuoteLeft, 49, 40, "`");
+    QCOMPARE(form.Console.Visible, !console);
+    QCOMPARE(edit->text(), before + "pP");
+    QCOMPARE(QString::fromStdString(held), before + "pP");
+    if (box == "cheat_lvl_select") fx.rawKey(QEvent::KeyPress, Qt::Key_QuoteLeft, 49, 50, "`");
+    if (!edit->isVisible()) return;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+
+    // an arrow still sets its flag, unless the completion panel holds the player
+    fx.keyDown(Qt::Key_Left);
+    QCOMPARE(form.key_left, box != "lvlCode_Box");
+    fx.keyUp(Qt::Key_Left);
+    // Escape still pauses and resumes
+    fx.keyClick(Qt::Key_Escape);
+    QCOMPARE(fx.form().paused, !paused);
 }
 
 void WindowKeys::arrowsIgnoredOnCompletionPanelButReleasesClear() {

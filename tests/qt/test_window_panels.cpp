@@ -1,9 +1,19 @@
 // The menu and its panels on screen: placement, stacking, the pressed look, help twice,
 // code entry, the completion panel's button and the cheat console.
 
+#include <QAbstractTextDocumentLayout>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "input_script.h"
+#include "sim_run.h"
 
 #include "ui/menu.h"
 #include "ui/qt/twips.h"
@@ -44,6 +54,9 @@ private Q_SLOTS:
     void typedTextGoesBackAsLatin1();
     void exitClosesTheWindow();
     void startUpWithoutLevelOne();
+    void endingPlayAgainAndExit();
+    void endingAfterTheShippedLastLevel();
+    void storyAndHelpLinesFitTheirBoxes();
 };
 
 void WindowPanels::overlayAndMenuPlacedOnShow() {
@@ -303,6 +316,159 @@ void WindowPanels::startUpWithoutLevelOne() {
     QVERIFY(catcher.text.contains("lvl1.txt"));
     QVERIFY(!fx.window().isVisible());
     QVERIFY(!fx.window().ticks().running());
+}
+
+// The widget drawn at a point of the window, and whether it lies in the named panel.
+bool shownFrom(WindowFixture& fx, const char* panel, QPoint at) {
+    QWidget* top = fx.window().childAt(at);
+    for (QWidget* w = top; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String(panel)) return true;
+    return false;
+}
+
+// The only level is finished: the ending shows over the completion panel, and its buttons
+// start a new game from level 1 or close the window.
+void WindowPanels::endingPlayAgainAndExit() {
+    WindowFixture fx({{"lvl1.txt", kExitBelowLevel}});
+    QVERIFY(fx.start());
+    fx.playNow();
+    QTRY_VERIFY_WITH_TIMEOUT(fx.form().progress_frame.Visible, 5000);
+    QWidget* ending = fx.widget("ending_frame");
+    QVERIFY(ending->isVisible());
+    QVERIFY(fx.widget("progress_frame")->isVisible());
+    // on top of the completion panel, all of it
+    const QRect done = fx.widget("progress_frame")->geometry();
+    QVERIFY(ending->geometry().contains(done));
+    for (QPoint p : {done.topLeft(), done.center(), done.bottomRight()}) QVERIFY(shownFrom(fx, "ending_frame", p));
+    // the hero either side of the headline, clear of its words
+    auto* title = fx.widget<QLabel>("ending_title");
+    const QRect words = QFontMetrics(title->font())
+                            .boundingRect(title->contentsRect(), Qt::AlignHCenter | Qt::AlignTop, title->text())
+                            .translated(title->pos());
+    for (const char* name : {"ending_toast_left", "ending_toast_right"}) {
+        QWidget* toast = fx.widget(name);
+        QVERIFY(toast->isVisible());
+        QVERIFY2(!toast->geometry().intersects(words), name);
+    }
+    const int points = fx.form().points;
+    QCOMPARE(fx.widget<QLabel>("final_points")->text(), QString("Final points: %1").arg(points));
+    QCOMPARE(fx.widget<QLabel>("lives_left")->text(), QString("Lives left: 3"));
+    QVERIFY(points > 0);
+    // every text of the ending fits its place, in the font it is drawn with
+    for (const char* name : {"ending_title", "ending_text", "ending_bonus", "final_points", "lives_left"}) {
+        auto* label = fx.widget<QLabel>(name);
+        const QRect box = label->contentsRect();
+        const QRectF needed = QFontMetricsF(label->font()).boundingRect(QRectF(box), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+                 qPrintable(QString("%1: %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height())
+                                .arg(box.width()).arg(box.height())));
+    }
+
+    // the pause menu still opens above it
+    fx.keyClick(Qt::Key_P);
+    QVERIFY(shownFrom(fx, "Main_menu", fx.widget("Main_menu")->geometry().center()));
+    fx.keyClick(Qt::Key_P);
+
+    MessageCatcher catcher;
+    fx.click("play_again");
+    QCOMPARE(catcher.shown, 0);
+    QVERIFY(!ending->isVisible());
+    QVERIFY(!fx.widget("progress_frame")->isVisible());
+    QCOMPARE(fx.form().lvl, zorblax::Integer{1});
+    QCOMPARE(fx.form().lives, zorblax::Integer{3});
+    QCOMPARE(fx.form().points, zorblax::Integer{0});
+    QVERIFY(fx.form().Difficulty_label.Visible);  // the Easy banner, as at start-up
+    QCOMPARE(text(fx.form().Difficulty_label.Caption), QString("Difficulty level: Easy :)"));
+
+    // the new game is played to the same end, and this time left
+    fx.playNow();
+    QTRY_VERIFY_WITH_TIMEOUT(ending->isVisible(), 5000);
+    QCOMPARE(fx.widget<QLabel>("final_points")->text(), QString("Final points: %1").arg(points));
+    fx.click("quit_game");
+    QVERIFY(fx.form().unloaded);
+    QVERIFY(!fx.window().isVisible());
+}
+
+// The last shipped level, won by its kept solution in the window: the game ends with the
+// ending, not with a message about a level after it. With ZORBLAX_ENDING_SHOT set to a
+// file name, the window is saved there as a picture.
+void WindowPanels::endingAfterTheShippedLastLevel() {
+    const QDir data(ZORBLAX_DATA_DIR);
+    int last = 0;
+    for (const QString& name : data.entryList({"lvl*.txt"}, QDir::Files)) {
+        const auto m = QRegularExpression(R"(^lvl(\d+)\.txt$)").match(name);
+        if (m.hasMatch()) last = std::max(last, m.captured(1).toInt());
+    }
+    QVERIFY(last > 0);
+    const QString level = QString("lvl%1.txt").arg(last);
+    QMap<QString, QByteArray> files;
+    for (const QString& name : data.entryList({"*.bmp", "*.BMP", level}, QDir::Files)) {
+        QFile file(data.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        files[name] = file.readAll();
+    }
+    QFile solutionFile(QDir(ZORBLAX_SOLUTIONS_DIR).filePath(level));
+    QVERIFY(solutionFile.open(QIODevice::ReadOnly));
+    const std::string solution = solutionFile.readAll().toStdString();
+    const auto seed = QRegularExpression(R"(^# seed (\d+))").match(QString::fromStdString(solution));
+    QVERIFY(seed.hasMatch());
+    std::string error;
+    const auto script = zorblax::parse_input_script(solution, error);
+    QVERIFY2(script, error.c_str());
+
+    WindowFixture fx(files);
+    QVERIFY(fx.startAt(zorblax::Integer(last), seed.captured(1).toULongLong()));
+    zorblax::InputScript::Cursor keys(*script);
+    MessageCatcher catcher;
+    for (int t = 0; t < 100000 && !fx.form().progress_frame.Visible; ++t) {
+        zorblax::hold_keys(fx.form(), keys.next());
+        fx.window().tickOnce();
+    }
+    QVERIFY(fx.form().progress_frame.Visible);
+    QVERIFY(fx.widget("ending_frame")->isVisible());
+    QVERIFY(shownFrom(fx, "ending_frame", fx.widget("progress_frame")->geometry().center()));
+    QCOMPARE(fx.widget<QLabel>("final_points")->text(), QString("Final points: %1").arg(fx.form().points));
+    QVERIFY(!fx.form().died_in_level);
+    QCOMPARE(catcher.shown, 0);
+
+    const QString shot = qEnvironmentVariable("ZORBLAX_ENDING_SHOT");
+    if (!shot.isEmpty()) {
+        QTest::qWait(50);  // the last frame painted
+        QVERIFY(fx.window().grab().save(shot));
+    }
+}
+
+// Each line of the story stays on one line of its box, and the help text fits its label,
+// measured with the font the widget really draws with.
+void WindowPanels::storyAndHelpLinesFitTheirBoxes() {
+    WindowFixture fx({{"lvl1.txt", kQuietLevel}});
+    QVERIFY(fx.start());
+    fx.playNow();
+    fx.keyClick(Qt::Key_P);
+    fx.click("Label3");
+    fx.click("Label1");
+
+    auto* story = fx.widget<QTextEdit>("Text1");
+    QVERIFY(story->isVisible());
+    const QFontMetricsF storyMetrics(story->font());
+    const qreal inner = story->viewport()->width() - 2 * story->document()->documentMargin();
+    const QStringList lines = text(fx.form().Text1.Text).split("\r\n");
+    QCOMPARE(lines.size(), 16);  // fifteen lines, each ended by a line break
+    for (const QString& line : lines) {  // trailing blank and all
+        QVERIFY2(storyMetrics.horizontalAdvance(line) <= inner,
+                 qPrintable(QString("%1 px in %2: %3").arg(storyMetrics.horizontalAdvance(line)).arg(inner).arg(line)));
+    }
+    // and the box lays each out as a single line
+    for (QTextBlock block = story->document()->begin(); block.isValid(); block = block.next())
+        QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
+
+    auto* help = fx.widget<QLabel>("Label10");
+    QVERIFY(help->isVisible());
+    const QRect box = help->contentsRect();
+    const QRectF needed = QFontMetricsF(help->font())
+                              .boundingRect(QRectF(box), Qt::TextWordWrap | Qt::AlignHCenter, help->text());
+    QVERIFY2(needed.height() <= box.height(), qPrintable(QString("%1 px high in %2").arg(needed.height()).arg(box.height())));
+    QVERIFY2(needed.width() <= box.width(), qPrintable(QString("%1 px wide in %2").arg(needed.width()).arg(box.width())));
 }
 
 QTEST_MAIN(WindowPanels)

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "sim_run.h"
 #include "ui/qt/application.h"
 
 namespace zorblax::qt::test {
@@ -33,6 +34,16 @@ WindowFixture::~WindowFixture() {
 bool WindowFixture::start() {
     window_ = std::make_unique<GameWindow>(game_, platform_);
     const bool ok = window_->load();
+    if (ok) window_->show();
+    return ok;
+}
+
+bool WindowFixture::startAt(Integer level, std::uint64_t seed) {
+    game_.random = Random(seed);
+    window_ = std::make_unique<GameWindow>(game_, platform_);
+    std::string error;
+    const bool ok = start_headless(game_, level, error);
+    window_->sync();
     if (ok) window_->show();
     return ok;
 }

@@ -33,6 +33,9 @@ public:
 
     // Builds the window, runs the Load event and shows it. False when level 1 failed.
     bool start();
+    // Builds the window and starts a game at `level` with a fixed seed, as the headless
+    // runner does (no banner hold), so that a solution found headless plays the same.
+    bool startAt(Integer level, std::uint64_t seed);
 
     GameWindow& window() { return *window_; }
     Form1& form() { return game_.form; }

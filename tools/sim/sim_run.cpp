@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ostream>
+#include <string_view>
 
 #include "dir_platform.h"
 #include "game/tick.h"
@@ -49,6 +50,7 @@ SimResult run_ticks(Game& game, const InputScript& inputs, std::int64_t max_tick
         }
         if (level_complete(f)) {
             result.outcome = Outcome::Complete;
+            result.code = f.lvlCode_Box.Text;
             break;
         }
     }
@@ -71,6 +73,19 @@ void put_float(std::ostream& out, float v) {
 }
 
 const char* json_bool(bool b) { return b ? "true" : "false"; }
+
+// A single-byte (Latin-1) text as a JSON string: each byte is the character of that code.
+void put_json_text(std::ostream& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out << '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\') out << '\\' << c;
+        else if (byte >= 0x20 && byte < 0x7f) out << c;
+        else out << "\\u00" << kHex[byte >> 4] << kHex[byte & 0xf];
+    }
+    out << '"';
+}
 
 }  // namespace
 
@@ -109,7 +124,10 @@ const char* outcome_name(Outcome outcome) {
 
 void write_result_line(std::ostream& out, const SimResult& r) {
     out << "{\"result\": \"" << outcome_name(r.outcome) << "\", \"ticks\": " << r.ticks
-        << ", \"points\": " << r.points << ", \"lives\": " << r.lives << "}\n";
+        << ", \"points\": " << r.points << ", \"lives\": " << r.lives << ", \"code\": ";
+    if (r.code) put_json_text(out, *r.code);
+    else out << "null";
+    out << "}\n";
 }
 
 }  // namespace zorblax

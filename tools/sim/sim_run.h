@@ -28,6 +28,7 @@ struct SimResult {
     std::int64_t ticks = 0;
     Integer points = 0;
     Integer lives = 0;
+    std::optional<std::string> code;  // what the code box was given when the level was completed
 };
 
 // Runs ticks until `max_ticks` have run, the level is completed, or lives fall below 0.

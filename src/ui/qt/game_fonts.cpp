@@ -10,6 +10,12 @@ namespace {
 // the condensed sans that every Debian has does at 10 pixels.
 constexpr int kInterfacePixels = 10;
 constexpr int kDisplayPixels = 64;    // 48 point at 96 per inch
+// Percent of the face's normal width. The condensed face is 87: its longest story line
+// needs 304 pixels of the box's 303; at 85 it needs 297, with room for the trailing blank.
+constexpr int kStoryStretch = 85;
+constexpr int kEndingTitlePixels = 36;   // the ending's headline, clear of the pictures beside it
+constexpr int kEndingTextPixels = 14;
+constexpr int kEndingPointsPixels = 18;
 
 // Humanist sans faces first, then the common metric clones, then whatever sans is there.
 const QStringList& displayFamilies() {
@@ -32,17 +38,34 @@ QFont withFamilies(const QStringList& families, int pixels) {
     f.setPixelSize(pixels);
     return f;
 }
+
+QFont boldItalic(QFont f) {
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
 }  // namespace
 
 QFont interfaceFont() { return withFamilies(interfaceFamilies(), kInterfacePixels); }
 
 QFont pauseFont() { return withFamilies(displayFamilies(), kDisplayPixels); }
 
-QFont bannerFont() {
-    QFont f = withFamilies(displayFamilies(), kDisplayPixels);
-    f.setBold(true);
-    f.setItalic(true);
+QFont storyFont() {
+    QFont f = interfaceFont();
+    f.setStretch(kStoryStretch);
     return f;
 }
+
+QFont endingTitleFont() { return boldItalic(withFamilies(displayFamilies(), kEndingTitlePixels)); }
+
+QFont endingTextFont() { return withFamilies(interfaceFamilies(), kEndingTextPixels); }
+
+QFont endingPointsFont() {
+    QFont f = withFamilies(interfaceFamilies(), kEndingPointsPixels);
+    f.setBold(true);
+    return f;
+}
+
+QFont bannerFont() { return boldItalic(withFamilies(displayFamilies(), kDisplayPixels)); }
 
 }  // namespace zorblax::qt

@@ -31,7 +31,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform)
     field_->setObjectName("play_field");
     field_->setGeometry(rect());
     panels_ = new Panels(
-        game_, this, [this](const Panels::Handler& h) { handle(h); }, [this] { sync(); });
+        game_, platform_.pictures(), this, [this](const Panels::Handler& h) { handle(h); }, [this] { sync(); });
 
     ticks_ = new TickDriver([this] { tickOnce(); }, [this] { return game_.form.Timer.Enabled; }, this);
     labelTimer_ = new FormTimer(game_.form.labeltimer, [this] { handle(labeltimer_Timer); }, this);
@@ -51,7 +51,7 @@ GameWindow::~GameWindow() {
 void GameWindow::installKeyFilter() {
     winId();  // the QWindow must exist before a filter can sit on it
     KeyFilter::Hooks hooks;
-    hooks.keyDown = [this](int code) { Form_KeyDown(game_, code); };
+    hooks.keyDown = [this](int code) { return Form_KeyDown(game_, code); };
     hooks.keyUp = [this](int code) { Form_KeyUp(game_, code); };
     hooks.focusLost = [this] { Form_FocusLost(game_); };
     hooks.afterEvent = [this] { sync(); };

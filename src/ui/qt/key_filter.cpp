@@ -53,12 +53,15 @@ bool KeyFilter::onPress(QObject* watched, QEvent* event) {
     } else {
         applyHeldRelease();
     }
-    if (const int code = gameKeyCode(*key)) hooks_.keyDown(code);
+    const int code = gameKeyCode(*key);
+    const bool passOn = code == 0 || hooks_.keyDown(code);
     // The focused widget gets the key next, before the window is brought up to date, so
     // that a key which closes a panel still reaches the box it was typed into.
-    delivering_ = true;
-    QCoreApplication::sendEvent(watched, event);
-    delivering_ = false;
+    if (passOn) {
+        delivering_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        delivering_ = false;
+    }
     hooks_.afterEvent();
     return true;
 }

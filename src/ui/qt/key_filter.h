@@ -14,7 +14,7 @@ class KeyFilter : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void(int)> keyDown;   // the game's KeyDown with its key code
+        std::function<bool(int)> keyDown;   // the game's KeyDown; false keeps the key from the focused widget
         std::function<void(int)> keyUp;     // the game's KeyUp
         std::function<void()> focusLost;    // the window lost the keyboard
         std::function<void()> afterEvent;   // brings the window up to date

@@ -5,22 +5,32 @@
 
 namespace zorblax::qt {
 
-LineTextBox::LineTextBox(std::string& text, QWidget* parent) : QLineEdit(parent), text_(text) {
+LineTextBox::LineTextBox(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
     setMaxLength(32767);
     connect(this, &QLineEdit::textEdited, this, &LineTextBox::writeBack);
 }
 
 void LineTextBox::writeBack(const QString& typed) {
-    text_ = gameText(typed);
-    shown_.Text = text_;
+    box_.Text = gameText(typed);
+    shown_.Text = box_.Text;
     // A character Latin-1 cannot hold went in as "?": the box shows what the game holds.
-    const QString held = boxText(text_);
+    const QString held = boxText(box_.Text);
     if (held != typed) {
         const int cursor = cursorPosition();
         setText(held);
         setCursorPosition(cursor);
     }
     emit edited();
+}
+
+void LineTextBox::focusInEvent(QFocusEvent* event) {
+    box_.HasFocus = true;
+    QLineEdit::focusInEvent(event);
+}
+
+void LineTextBox::focusOutEvent(QFocusEvent* event) {
+    box_.HasFocus = false;
+    QLineEdit::focusOutEvent(event);
 }
 
 void LineTextBox::mirror(const TextBox& box) {

@@ -1,5 +1,6 @@
 #pragma once
-// A one-line text box of a panel. What the player types goes into the form at once.
+// A one-line text box of a panel. What the player types goes into the form at once, and
+// so does whether the keyboard is in the box.
 
 #include <QLineEdit>
 #include <string>
@@ -11,17 +12,21 @@ namespace zorblax::qt {
 class LineTextBox : public QLineEdit {
     Q_OBJECT
 public:
-    // `text` is the form's string for this box: edits are written straight into it.
-    LineTextBox(std::string& text, QWidget* parent);
+    // `box` is the form's control: edits and the focus are written straight into it.
+    LineTextBox(TextBox& box, QWidget* parent);
     void mirror(const TextBox& box);
 
 signals:
     void edited();  // the player changed the text; the form already holds it
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void writeBack(const QString& typed);
 
-    std::string& text_;
+    TextBox& box_;
     TextBox shown_;
     bool first_ = true;
 };

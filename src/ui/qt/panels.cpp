@@ -1,6 +1,8 @@
 #include "ui/qt/panels.h"
 
+#include "ui/ending_buttons.h"
 #include "ui/keys.h"
+#include "ui/qt/game_fonts.h"
 #include "ui/menu.h"
 
 namespace zorblax::qt {
@@ -9,8 +11,12 @@ namespace {
 std::size_t slot(PanelKind k) { return static_cast<std::size_t>(k); }
 }  // namespace
 
-Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
-    : QObject(window), form_(game.form), dispatch_(std::move(dispatch)), edited_(std::move(edited)) {
+Panels::Panels(Game& game, PictureStore& pictures, QWidget* window, Dispatch dispatch, Edited edited)
+    : QObject(window),
+      form_(game.form),
+      dispatch_(std::move(dispatch)),
+      edited_(std::move(edited)),
+      pictureStore_(pictures) {
     Form1& f = form_;
 
     ControlFrame* menu = makeFrame(PanelKind::MainMenu, "Main_menu", window);
@@ -27,6 +33,7 @@ Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
     ControlFrame* story = makeFrame(PanelKind::TheWay, "TheWay", window);
     story_ = new StoryTextBox(story);
     story_->setObjectName("Text1");
+    story_->setFont(storyFont());
     addMenuItem(story, "Label7", f.Label7, Label7_Click);
 
     ControlFrame* entry = makeFrame(PanelKind::Frame2, "Frame2", window);
@@ -44,6 +51,17 @@ Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
     addLineBox(done, "lvlCode_Box", f.lvlCode_Box);
     addButton(done, "Command1", f.Command1, Command1_Click);
 
+    ControlFrame* ending = makeFrame(PanelKind::Ending, "ending_frame", window);
+    addLabel(ending, "ending_title", f.ending_title)->setFont(endingTitleFont());
+    addPicture(ending, "ending_toast_left", f.ending_toast_left);
+    addPicture(ending, "ending_toast_right", f.ending_toast_right);
+    addLabel(ending, "ending_text", f.ending_text)->setFont(endingTextFont());
+    addLabel(ending, "ending_bonus", f.ending_bonus);
+    addLabel(ending, "final_points", f.final_points)->setFont(endingPointsFont());
+    addLabel(ending, "lives_left", f.lives_left);
+    addButton(ending, "play_again", f.play_again, play_again_Click)->setFont(endingPointsFont());
+    addButton(ending, "quit_game", f.quit_game, quit_game_Click)->setFont(endingPointsFont());
+
     ControlFrame* console = makeFrame(PanelKind::Console, "Console", window);
     addButton(console, "Command2", f.Command2, Command2_Click);
     addButton(console, "Command3", f.Command3, Command3_Click);
@@ -55,6 +73,7 @@ Panels::Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited)
     frameControls_[slot(PanelKind::Frame2)] = &f.Frame2;
     frameControls_[slot(PanelKind::ProgressFrame)] = &f.progress_frame;
     frameControls_[slot(PanelKind::Console)] = &f.Console;
+    frameControls_[slot(PanelKind::Ending)] = &f.ending_frame;
 }
 
 ControlFrame* Panels::makeFrame(PanelKind kind, const char* name, QWidget* window) {
@@ -79,18 +98,25 @@ void Panels::addMenuItem(ControlFrame* panel, const char* name, Label& label, vo
     connect(w, &ControlLabel::clicked, this, [this, onClick] { dispatch_(onClick); });
 }
 
-void Panels::addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&)) {
+ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&)) {
     auto* w = new ControlButton(panel);
     w->setObjectName(name);
     buttons_.emplace_back(w, &button);
     connect(w, &QPushButton::clicked, this, [this, onClick] { dispatch_(onClick); });
+    return w;
 }
 
 void Panels::addLineBox(ControlFrame* panel, const char* name, TextBox& box) {
-    auto* w = new LineTextBox(box.Text, panel);
+    auto* w = new LineTextBox(box, panel);
     w->setObjectName(name);
     lineBoxes_.emplace_back(w, &box);
     connect(w, &LineTextBox::edited, this, [this] { edited_(); });
+}
+
+void Panels::addPicture(ControlFrame* panel, const char* name, const Sprite& sprite) {
+    auto* w = new ControlPicture(pictureStore_, panel);
+    w->setObjectName(name);
+    pictures_.emplace_back(w, &sprite);
 }
 
 void Panels::mirror() {
@@ -98,6 +124,7 @@ void Panels::mirror() {
     for (auto& [w, c] : labels_) w->mirror(*c);
     for (auto& [w, c] : buttons_) w->mirror(*c);
     for (auto& [w, c] : lineBoxes_) w->mirror(*c);
+    for (auto& [w, c] : pictures_) w->mirror(*c);
     story_->mirror(form_.Text1);
     restack();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The six panels as Qt widgets: the pause menu, help and credits, the story, code entry,
-// the completion panel and the cheat console. Clicks go to the game's handlers; after
+// The panels as Qt widgets: the pause menu, help and credits, the story, code entry, the
+// completion panel, the ending and the cheat console. Clicks go to the game's handlers; after
 // every handled event mirror() shows the form's state again.
 
 #include <QObject>
@@ -14,6 +14,7 @@
 #include "ui/qt/control_button.h"
 #include "ui/qt/control_frame.h"
 #include "ui/qt/control_label.h"
+#include "ui/qt/control_picture.h"
 #include "ui/qt/line_text_box.h"
 #include "ui/qt/story_text_box.h"
 
@@ -29,7 +30,7 @@ public:
     using Edited = std::function<void()>;
 
     // The panels become children of `window`, above whatever it already holds.
-    Panels(Game& game, QWidget* window, Dispatch dispatch, Edited edited);
+    Panels(Game& game, PictureStore& pictures, QWidget* window, Dispatch dispatch, Edited edited);
 
     void mirror();
 
@@ -39,19 +40,23 @@ private:
     ControlFrame* makeFrame(PanelKind kind, const char* name, QWidget* window);
     ControlLabel* addLabel(ControlFrame* panel, const char* name, Label& label);
     void addMenuItem(ControlFrame* panel, const char* name, Label& label, void (*onClick)(Game&));
-    void addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&));
+    ControlButton* addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&));
     void addLineBox(ControlFrame* panel, const char* name, TextBox& box);
+    void addPicture(ControlFrame* panel, const char* name, const Sprite& sprite);
     void restack();
 
     Form1& form_;
     Dispatch dispatch_;
     Edited edited_;
-    std::array<ControlFrame*, 6> frames_{};
-    std::array<const Frame*, 6> frameControls_{};
+    static constexpr std::size_t kPanelCount = 7;
+    std::array<ControlFrame*, kPanelCount> frames_{};
+    std::array<const Frame*, kPanelCount> frameControls_{};
     std::vector<PanelKind> stackingShown_;
     std::vector<std::pair<ControlLabel*, const Label*>> labels_;
     std::vector<std::pair<ControlButton*, const Button*>> buttons_;
     std::vector<std::pair<LineTextBox*, const TextBox*>> lineBoxes_;
+    std::vector<std::pair<ControlPicture*, const Sprite*>> pictures_;
+    PictureStore& pictureStore_;
     StoryTextBox* story_ = nullptr;
 };
 
