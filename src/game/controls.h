@@ -23,17 +23,18 @@ constexpr Rgb kWhite{255, 255, 255};
 struct Control {
     float Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
+    bool operator==(const Control&) const = default;
 };
 
 // A picture stretched to its control's size. An empty Picture draws a placeholder.
 struct Sprite : Control {
     std::string_view Picture;  // always one of the picture names below
-    std::string ToolTipText;
+    std::string ToolTipText;    bool operator==(const Sprite&) const = default;
 };
 
 // A filled rectangle with a thin black outline.
 struct Shape : Control {
-    Rgb FillColor;
+    Rgb FillColor;    bool operator==(const Shape&) const = default;
 };
 
 enum class Align { Left, Centre };
@@ -43,35 +44,38 @@ struct Label : Control {
     Rgb BackColor = kLighterGrey;
     Align Alignment = Align::Centre;
     bool WordWrap = false;
-    bool Border = false;  // the pressed look of a menu item
+    bool Border = false;  // the pressed look of a menu item    bool operator==(const Label&) const = default;
 };
 
 struct TextBox : Control {
     std::string Text;
     Align Alignment = Align::Centre;
     bool MultiLine = false;
-    bool Enabled = true;  // a disabled box takes neither the focus nor edits
+    bool Enabled = true;  // a disabled box takes neither the focus nor edits    bool operator==(const TextBox&) const = default;
 };
 
 struct Button : Control {
     std::string Caption;
     Rgb BackColor = kLighterGrey;
-    bool DefaultLook = true;  // the toolkit's own button colours
+    bool DefaultLook = true;  // the toolkit's own button colours    bool operator==(const Button&) const = default;
 };
 
 // A panel with a caption in its frame; its contents are placed relative to it.
 struct Frame : Control {
     std::string Caption;
     Rgb BackColor = kLightGrey;
-    bool DefaultColour = false;  // the toolkit's default panel colour instead of BackColor
+    bool DefaultColour = false;  // the toolkit's default panel colour instead of BackColor    bool operator==(const Frame&) const = default;
 };
 
 // Self-sizing picture box of an off-screen arrow.
-struct ArrowBox : Control {};
+struct ArrowBox : Control {
+    bool operator==(const ArrowBox&) const = default;
+};
 
 struct TimerControl {
     bool Enabled = false;
     int Interval = 0;  // milliseconds, as asked of the platform
+    bool operator==(const TimerControl&) const = default;
 };
 
 // The picture files the game shows, read from the working directory.

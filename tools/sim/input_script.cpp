@@ -1,6 +1,7 @@
 #include "input_script.h"
 
 #include <charconv>
+#include <limits>
 #include <ostream>
 
 #include "command_line.h"
@@ -79,7 +80,11 @@ void write_input_script(std::ostream& out, const std::vector<InputRun>& runs) {
     std::size_t i = 0;
     while (i < runs.size()) {
         InputRun merged = runs[i];
-        for (++i; i < runs.size() && runs[i].keys == merged.keys; ++i) merged.ticks += runs[i].ticks;
+        // runs too long to add up stay separate lines
+        for (++i; i < runs.size() && runs[i].keys == merged.keys &&
+                  runs[i].ticks <= std::numeric_limits<std::int64_t>::max() - merged.ticks;
+             ++i)
+            merged.ticks += runs[i].ticks;
         if (merged.ticks > 0) out << merged.ticks << ' ' << keys_text(merged.keys) << '\n';
     }
 }
