@@ -15,3 +15,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLAX_SANITIZ
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# Fuzzers and soak: each fuzzer for about a minute (clang, libFuzzer), then every level
+# played with random keys under the sanitizers, checking the game after every tick.
+# Anything found is kept in fuzz/regressions/ and fails the run.
+fuzz/run.sh 60 50000

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
+  clang-14 libclang-rt-14-dev  # the fuzzers: clang with libFuzzer and the sanitizers
 )
 # The tools the scripts use to look at the game on a virtual screen.
 if [[ "${1:-}" == "--with-screen-tools" ]]; then
