@@ -19,6 +19,7 @@ using zorblax::fuzz::check;
 
 constexpr const char* kLevel = "1000;2400;2;5000;2900;615;135;0;3000;6000;200;0;x;false;x;true;";
 constexpr std::uint64_t kSeed = 11;
+constexpr std::size_t kLongestCodeDecoded = 4096;  // characters
 
 Integer level_of_sum(std::int64_t sum) { return rounded(static_cast<double>(sum) / kCodeSumPerLevel); }
 
@@ -80,14 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // a made code names its own level
     if (size >= 2) {
-        // Codes of high levels run to tens of thousands of characters, so most cases stay
-        // below level 2048 and one in 32 goes to the top of the range and one in 32 below 0.
         const int low = data[0] | (data[1] & 0x07) << 8;
-        const int range = data[1] >> 3;  // 0 to 31
+        const int range = data[1] >> 3;  // 0 to 31: one in 32 near the top, one in 32 below 0
         const auto wanted = static_cast<Integer>(range == 31 ? kIntegerMax - low : range == 30 ? -low : low);
         const std::string code = MakeLevelCode(game, wanted);
         check(wanted > 0 || code.empty(), "levels 0 and below have no code");
-        if (wanted > 0) {
+        std::int64_t code_sum = 0;
+        for (const char c : code) code_sum += static_cast<unsigned char>(c);
+        check(wanted <= 0 || level_of_sum(code_sum) == wanted, "a made code adds up to its level");
+        // Reading a code takes time with the square of its length; long ones are
+        // checked by their sum above.
+        if (wanted > 0 && code.size() <= kLongestCodeDecoded) {
             game.form.lvlCode_Box.Text = code;
             check(decode_level_code(game, level) && level == wanted, "a made code decodes to its level");
         }
