@@ -16,6 +16,10 @@ jobs=$(nproc)
 fuzz_build=${FUZZ_BUILD:-build-fuzz}
 sanitize_build=${SANITIZE_BUILD:-build-sanitize}
 
+# a folder first set up with another compiler is set up afresh (CMake would drop the options)
+if [[ -f $fuzz_build/CMakeCache.txt ]] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-14$' "$fuzz_build/CMakeCache.txt"; then
+  rm -rf "$fuzz_build/CMakeCache.txt" "$fuzz_build/CMakeFiles"
+fi
 cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DZORBLAX_FUZZ=ON -DZORBLAX_WITH_QT=OFF -DZORBLAX_BENCH=OFF >/dev/null
 cmake --build "$fuzz_build" -j"$jobs" --target fuzz_level fuzz_level_code fuzz_input_script
