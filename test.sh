@@ -19,3 +19,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # The Debian package, made from the same install rules, checked without installing it.
 deb=$(scripts/build-package.sh)
 packaging/check_package.sh "$deb"
+
+# Fuzzers and soak: each fuzzer for about a minute (clang, libFuzzer), then every level
+# played with random keys under the sanitizers, checking the game after every tick.
+# Anything found is kept in fuzz/regressions/ and fails the run.
+fuzz/run.sh 60 50000

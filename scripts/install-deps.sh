@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
   # the Debian package: made by CPack, then checked
   dpkg-dev file lintian desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev  # the fuzzers: clang with libFuzzer and the sanitizers
 )
 # The tools the scripts use to look at the game on a virtual screen.
 if [[ "${1:-}" == "--with-screen-tools" ]]; then

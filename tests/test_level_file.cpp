@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "dir_platform.h"
 #include "level/level_file.h"
+#include "level/quoted_text.h"
 
 namespace zorblax {
 namespace {
@@ -57,8 +59,8 @@ TEST(LevelFile, ProblemsNameTheFieldAndWhatWasFound) {
         {"1;2;1;0;0;10;10;0;x;", "the file ends before the guard flag of box 0 (field 10)"},
         {"1;2;1;0;zero;10;10;0;x;true;", "box 0 top (field 5) is \"zero\", which is not a number"},
         {"1;2;1;0;0;10;10;0;x;true", "the file ends before the guard flag of box 0"},
-        {"1;2;0;0;", "the box count (field 3) is 0; a level needs at least one box"},
-        {"1;2;1;0;0;10;10;-1;x;true;", "the melon count (field 8) is -1; it cannot be negative"},
+        {"1;2;0;0;", "the box count (field 3) is \"0\"; a level needs at least one box"},
+        {"1;2;1;0;0;10;10;-1;x;true;", "the melon count (field 8) is \"-1\"; it cannot be negative"},
         {"40000;2;1;0;0;10;10;0;x;true;", "the start x (field 1) is \"40000\", outside the range -32768 to 32767"},
         {"1;2;1;0;0;1e5;10;0;x;true;", "box 0 width (field 6) is \"1e5\", which is not a number"},
         {"1;2;1;0;0;32767.5;10;0;x;true;", "outside the range"},
@@ -70,6 +72,53 @@ TEST(LevelFile, ProblemsNameTheFieldAndWhatWasFound) {
         EXPECT_NE(std::get<LevelProblem>(parsed).what.find(expected), std::string::npos)
             << text << " gave: " << std::get<LevelProblem>(parsed).what;
     }
+}
+
+TEST(LevelFile, NumbersTooSmallForADoubleAreZeroAndTooLargeOnesOutOfRange) {
+    const std::string tiny = "0." + std::string(323, '0') + "1";  // about 1e-324
+    for (const std::string& text : {tiny, "-" + tiny, "  " + tiny + "\n", "000" + tiny.substr(1)}) {
+        double v = 1;
+        EXPECT_TRUE(parse_decimal(text, v)) << text;
+        EXPECT_EQ(v, 0.0) << text;
+    }
+    const auto level = parse_level("1;2;1;" + tiny + ";0;10;10;0;x;true;");
+    ASSERT_TRUE(std::holds_alternative<LevelData>(level)) << std::get<LevelProblem>(level).what;
+    EXPECT_EQ(std::get<LevelData>(level).boxes[0].left, 0.0f);
+
+    const std::string huge = "1" + std::string(400, '0') + ".5";
+    double v = 0;
+    EXPECT_TRUE(parse_decimal(huge, v));
+    EXPECT_TRUE(std::isinf(v));
+    const auto too_big = parse_level("1;2;1;" + huge + ";0;10;10;0;x;true;");
+    ASSERT_TRUE(std::holds_alternative<LevelProblem>(too_big));
+    EXPECT_NE(std::get<LevelProblem>(too_big).what.find("outside the range -32768 to 32767"), std::string::npos);
+}
+
+// What the player reads must be what the file holds: counts as written, and quotes and
+// control bytes escaped rather than passed on raw.
+TEST(LevelFile, ProblemsQuoteTheFieldAsWrittenWithOddBytesEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1;2;0.5;", "the box count (field 3) is \"0.5\"; a level needs at least one box"},
+        {"1;2;1;0;0;10;10;-0.6;x;true;", "the melon count (field 8) is \"-0.6\"; it cannot be negative"},
+        {"1;2;1;\"615\";", "box 0 left (field 4) is \"\\\"615\\\"\", which is not a number"},
+        {"1;2;1;6\r15x;", "box 0 left (field 4) is \"6\\r15x\", which is not a number"},
+        {std::string("1;2;1;6\0" "15;", 11), "box 0 left (field 4) is \"6\\015\", which is not a number"},
+        {"1;2;1;\x7f\xff\\;", "box 0 left (field 4) is \"\\x7F\\xFF\\\\\", which is not a number"},
+        {"\xEF\xBB\xBF" "6360;360;1;0;0;10;10;0;x;true;", "the file starts with a byte-order mark"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto parsed = parse_level(text);
+        ASSERT_TRUE(std::holds_alternative<LevelProblem>(parsed)) << text;
+        EXPECT_NE(std::get<LevelProblem>(parsed).what.find(expected), std::string::npos)
+            << "expected: " << expected << "\ngave: " << std::get<LevelProblem>(parsed).what;
+    }
+}
+
+TEST(LevelFile, QuotedTextIsCutAfterItsLimitWithoutSplittingAnEscape) {
+    EXPECT_EQ(quoted_text("abc", 3), "\"abc\"");
+    EXPECT_EQ(quoted_text("abcd", 3), "\"abc\"...");
+    EXPECT_EQ(quoted_text("ab\r", 3), "\"ab\"...");
+    EXPECT_EQ(quoted_text(std::string(100000, 'x'), 40).size(), 45u);
 }
 
 TEST(LevelFile, QuotedFieldsStayShortAndPrintable) {

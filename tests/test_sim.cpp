@@ -104,6 +104,41 @@ TEST_F(SimTest, OutcomesAndExitStatuses) {
     EXPECT_EQ(run(level_args() + " --inputs " + (dir / "bad.txt").string()).status, 64);
 }
 
+// Each bad command line gets a message that says what is wrong with it, and status 64.
+TEST_F(SimTest, BadArgumentsAndInputsAreNamedPlainly) {
+    const std::string long_line = std::string(100000, '7') + " R\n";
+    std::ofstream(dir / "long.txt") << long_line;
+    std::ofstream(dir / "odd.txt", std::ios::binary) << "10 R\"\r\x01\n";
+    const std::string inputs = level_args() + " --inputs ";
+    const std::pair<std::string, std::string> cases[] = {
+        {inputs + dir.string(), "cannot read the inputs file \"" + dir.string() + "\": it is missing or not a plain file"},
+        {inputs + "''", "--inputs needs a file name"},
+        {inputs + (dir / "absent.txt").string(), "it is missing or not a plain file"},
+        {level_args() + " --ticks", "--ticks needs a value after it"},
+        {level_args() + " --inputs", "--inputs needs a value after it"},
+        {"--level 4 --level-dir", "--level-dir needs a value after it"},
+        {level_args() + " \"$(printf 'a\\r\\001\"b')\"", "unexpected argument \"a\\r\\x01\\\"b\""},
+        {inputs + (dir / "long.txt").string(), "line 1: the tick count \"7777777777777777777777777777777777777777\"... is not"},
+        {inputs + (dir / "odd.txt").string(), "line 1: the keys \"R\\\"\\r\\x01\" should be"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const SimRun r = run(args);
+        EXPECT_EQ(r.status, 64) << args;
+        ASSERT_FALSE(r.lines.empty()) << args;
+        EXPECT_NE(r.lines[0].find(expected), std::string::npos) << args << "\n  expected: " << expected
+                                                                << "\n  gave: " << r.lines[0];
+        EXPECT_LT(r.lines[0].size(), 300u) << args;
+    }
+}
+
+TEST_F(SimTest, APlusSignIsAllowedBeforeAWholeNumber) {
+    std::ofstream(dir / "plus.txt") << "+80 R\n";
+    const SimRun r = run(level_args() + " --ticks +5 --inputs " + (dir / "plus.txt").string());
+    EXPECT_EQ(r.status, 0);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back(), R"({"result": "timeout", "ticks": 5, "points": 0, "lives": 3})");
+}
+
 TEST_F(SimTest, TheSameSeedGivesTheSameGame) {
     std::ofstream(dir / "lvl7.txt") << "1000;2400;2;5000;2900;615;135;0;3000;6000;200;0;x;true;x;true;";
     const std::string args = "--level-dir " + dir.string() + " --level 7 --seed 42 --ticks 300 --trace";

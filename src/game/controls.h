@@ -23,17 +23,20 @@ constexpr Rgb kWhite{255, 255, 255};
 struct Control {
     float Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = false;
+    bool operator==(const Control&) const = default;
 };
 
 // A picture stretched to its control's size. An empty Picture draws a placeholder.
 struct Sprite : Control {
     std::string_view Picture;  // always one of the picture names below
     std::string ToolTipText;
+    bool operator==(const Sprite&) const = default;
 };
 
 // A filled rectangle with a thin black outline.
 struct Shape : Control {
     Rgb FillColor;
+    bool operator==(const Shape&) const = default;
 };
 
 enum class Align { Left, Centre };
@@ -44,6 +47,7 @@ struct Label : Control {
     Align Alignment = Align::Centre;
     bool WordWrap = false;
     bool Border = false;  // the pressed look of a menu item
+    bool operator==(const Label&) const = default;
 };
 
 struct TextBox : Control {
@@ -52,12 +56,14 @@ struct TextBox : Control {
     bool MultiLine = false;
     bool Enabled = true;  // a disabled box takes neither the focus nor edits
     bool HasFocus = false;  // the keyboard types into this box (the binding records it)
+    bool operator==(const TextBox&) const = default;
 };
 
 struct Button : Control {
     std::string Caption;
     Rgb BackColor = kLighterGrey;
     bool DefaultLook = true;  // the toolkit's own button colours
+    bool operator==(const Button&) const = default;
 };
 
 // A panel with a caption in its frame; its contents are placed relative to it.
@@ -65,14 +71,18 @@ struct Frame : Control {
     std::string Caption;
     Rgb BackColor = kLightGrey;
     bool DefaultColour = false;  // the toolkit's default panel colour instead of BackColor
+    bool operator==(const Frame&) const = default;
 };
 
 // Self-sizing picture box of an off-screen arrow.
-struct ArrowBox : Control {};
+struct ArrowBox : Control {
+    bool operator==(const ArrowBox&) const = default;
+};
 
 struct TimerControl {
     bool Enabled = false;
     int Interval = 0;  // milliseconds, as asked of the platform
+    bool operator==(const TimerControl&) const = default;
 };
 
 // The picture files the game shows, read from the working directory.

@@ -117,6 +117,8 @@ struct Form1 {
     TimerControl Timer;
     TimerControl labeltimer;
     TimerControl difficulty_timer;
+
+    bool operator==(const Form1&) const = default;  // every variable and control alike
 };
 
 // The design text of the code box; a box holding exactly this is not decoded.

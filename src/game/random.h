@@ -22,6 +22,7 @@ public:
         if (!fixed_) foldClock(platform);
     }
     float drawUnit();  // uniform in [0, 1), 24 bits of precision
+    bool operator==(const Random&) const = default;
 
 private:
     void foldClock(Platform& platform);

@@ -4,26 +4,21 @@
 #include <cmath>
 #include <string>
 
+#include "level/quoted_text.h"
+
 namespace zorblax {
 
 namespace {
 
 constexpr std::string_view kGuardFlag = "true";
-constexpr std::size_t kShownTextLimit = 24;  // characters of a bad field quoted back
+constexpr std::size_t kShownTextLimit = 24;  // bytes of a bad field quoted back
+// What a text editor may put in front of UTF-8 text; no number starts with it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The field as the player would read it: short, printable, in quotes.
-std::string quoted(std::string_view text) {
-    std::string shown = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kShownTextLimit; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        shown.push_back(c >= 32 && c < 127 ? static_cast<char>(c) : '?');
-    }
-    if (text.size() > kShownTextLimit) shown += "...";
-    return shown + "\"";
-}
+std::string quoted(std::string_view text) { return quoted_text(text, kShownTextLimit); }
 
 // Hands out the fields one by one and names each for the messages.
 class FieldReader {
@@ -71,9 +66,9 @@ struct Parser {
         return false;
     }
 
-    // A number whose rounded value fits the game's 16-bit whole numbers.
-    bool number(const Name& name, double& value) {
-        std::string_view field;
+    // A number whose rounded value fits the game's 16-bit whole numbers. `field` is the
+    // text as written, for messages about the value.
+    bool number(const Name& name, double& value, std::string_view& field) {
         if (!take(name, field)) return false;
         if (!parse_decimal(field, value))
             return fail(name, "is " + quoted(field) + ", which is not a number");
@@ -83,16 +78,21 @@ struct Parser {
         return true;
     }
 
-    bool integer(const Name& name, Integer& value) {
+    bool integer(const Name& name, Integer& value, std::string_view& field) {
         double v = 0;
-        if (!number(name, v)) return false;
+        if (!number(name, v, field)) return false;
         value = rounded(v);
         return true;
+    }
+    bool integer(const Name& name, Integer& value) {
+        std::string_view field;
+        return integer(name, value, field);
     }
 
     bool single(const Name& name, float& value) {
         double v = 0;
-        if (!number(name, v)) return false;
+        std::string_view field;
+        if (!number(name, v, field)) return false;
         value = static_cast<float>(v);
         return true;
     }
@@ -123,9 +123,11 @@ bool parse_decimal(std::string_view text, double& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
                                               std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size()) {
-        // a number too long for a double is still a number, just far out of range
         if (error != std::errc::result_out_of_range) return false;
-        magnitude = HUGE_VAL;
+        // Out of range is either way: with no digit but 0 before the point the number
+        // is too small for a double, so it is 0; otherwise it is far too large.
+        const bool below_one = text.find_first_not_of('0') == text.find('.');
+        magnitude = below_one ? 0.0 : HUGE_VAL;
     }
     value = negative ? -magnitude : magnitude;
     return true;
@@ -134,16 +136,18 @@ bool parse_decimal(std::string_view text, double& value) {
 std::string level_file_name(Integer level) { return "lvl" + std::to_string(level) + ".txt"; }
 
 std::variant<LevelData, LevelProblem> parse_level(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        return LevelProblem{"the file starts with a byte-order mark; save it as plain text without one"};
     Parser p{FieldReader(text), {}};
     LevelData level;
 
     Integer box_count = 0;
+    std::string_view count_field;
     if (!p.integer({"the start x"}, level.start_x) || !p.integer({"the start y"}, level.start_y) ||
-        !p.integer({"the box count"}, box_count))
+        !p.integer({"the box count"}, box_count, count_field))
         return p.problem;
     if (box_count < 1) {
-        p.fail({"the box count"}, "is " + std::to_string(box_count) +
-                                    "; a level needs at least one box, the exit");
+        p.fail({"the box count"}, "is " + quoted(count_field) + "; a level needs at least one box, the exit");
         return p.problem;
     }
     for (int i = 0; i < box_count; ++i) {
@@ -156,9 +160,9 @@ std::variant<LevelData, LevelProblem> parse_level(std::string_view text) {
     }
 
     Integer melon_count = 0;
-    if (!p.integer({"the melon count"}, melon_count)) return p.problem;
+    if (!p.integer({"the melon count"}, melon_count, count_field)) return p.problem;
     if (melon_count < 0) {
-        p.fail({"the melon count"}, "is " + std::to_string(melon_count) + "; it cannot be negative");
+        p.fail({"the melon count"}, "is " + quoted(count_field) + "; it cannot be negative");
         return p.problem;
     }
     for (int i = 1; i <= melon_count; ++i) {

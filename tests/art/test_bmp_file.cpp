@@ -62,7 +62,10 @@ TEST_P(BmpLayout, HeadersSizesAndPaddingMatchA24BitBottomUpBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BmpLayout,
                          ::testing::Values(SizeCase{1, 1, 4}, SizeCase{2, 3, 8}, SizeCase{3, 2, 12},
-                                           SizeCase{4, 1, 12}, SizeCase{19, 19, 60}, SizeCase{70, 70, 212}));
+                                           SizeCase{4, 1, 12}, SizeCase{19, 19, 60}, SizeCase{70, 70, 212}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(BmpFile, FirstStoredRowIsTheBottomOfThePicture) {
   Image image{1, 2, {Rgb{255, 0, 0}, Rgb{0, 0, 255}}};  // red above blue

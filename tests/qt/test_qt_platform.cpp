@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "ui/qt/fixed_step.h"
 #include "ui/qt/qt_platform.h"
@@ -25,6 +32,8 @@ private Q_SLOTS:
     void readTextFile_data();
     void readTextFile();
     void hugeFileRefusedWithoutReading();
+    void notAPlainFile_data();
+    void notAPlainFile();
     void pictures();
     void messageIsModalOkOnly();
     void fixedStep();
@@ -83,6 +92,53 @@ void QtPlatformTest::hugeFileRefusedWithoutReading() {
     f.close();
     QtPlatform platform;
     QCOMPARE(platform.readTextFile("lvl9.txt", 32767).status, FileText::Status::TooLong);
+}
+
+// A pipe or a device is no level file: reading one could wait for ever or never end.
+void QtPlatformTest::notAPlainFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe with a writer") << "pipe";
+    QTest::newRow("link to a pipe") << "link to pipe";
+    QTest::newRow("link to /dev/null") << "/dev/null";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+}
+
+void QtPlatformTest::notAPlainFile() {
+    QFETCH(QString, kind);
+    const QByteArray pipe = QDir::current().absoluteFilePath("pipe").toLocal8Bit();
+    if (kind == "folder") QVERIFY(QDir().mkdir("lvl8.txt"));
+    if (kind.contains("pipe")) QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+    if (kind == "pipe") QCOMPARE(::rename(pipe.constData(), "lvl8.txt"), 0);
+    if (kind == "link to pipe") QVERIFY(QFile::link("pipe", "lvl8.txt"));
+    if (kind.startsWith("/dev/")) QVERIFY(QFile::link(kind, "lvl8.txt"));
+    // A writer that offers more than the limit to whoever opens the pipe, and gives up
+    // after a while when nobody does.
+    std::atomic<bool> gave_up{false};
+    std::thread writer;
+    if (kind.contains("pipe")) {
+        writer = std::thread([&] {
+            int fd = -1;
+            for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+                fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);  // fails until a reader opens
+                if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (fd < 0) {
+                gave_up = true;
+                return;
+            }
+            ::fcntl(fd, F_SETFL, 0);
+            const std::string bytes(40000, 'x');
+            [[maybe_unused]] const auto written = ::write(fd, bytes.data(), bytes.size());
+            ::close(fd);
+        });
+    }
+    QtPlatform platform;
+    const FileText got = platform.readTextFile("lvl8.txt", 32767);
+    if (writer.joinable()) writer.join();
+    QCOMPARE(got.status, FileText::Status::Missing);
+    QVERIFY(got.text.empty());
+    if (kind.contains("pipe")) QVERIFY(gave_up);  // the pipe was never opened
 }
 
 void QtPlatformTest::pictures() {

@@ -32,6 +32,8 @@ const SolvableCase kSolvable[] = {
      "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;"},
 };
 
+void PrintTo(const SolvableCase& c, std::ostream* os) { *os << c.name; }
+
 class SolverFinds : public ::testing::TestWithParam<SolvableCase> {};
 
 TEST_P(SolverFinds, InputsThatWinTheLevelWhenPlayedBack) {
@@ -92,6 +94,10 @@ const GiveUpCase kGiveUp[] = {
     {"out_of_room", kOutOfReach, 30, 2000, SolveOutcome::StateLimit, "state limit"},
     {"no_level_file", nullptr, 30, 100000, SolveOutcome::Unplayable, "cannot be built"},
 };
+
+void PrintTo(const GiveUpCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.time_limit << " s, " << c.state_limit << " states: " << outcome_text(c.outcome) << ")";
+}
 
 class SolverGivesUp : public ::testing::TestWithParam<GiveUpCase> {};
 

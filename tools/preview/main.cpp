@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
+        if (const auto missing = missing_value(arg, has_value, {"--level-dir", "--out", "--level", "--seed"});
+            !missing.empty())
+            return usage(missing);
         if (arg == "--level-dir" && has_value) {
             level_dir = argv[++i];
         } else if (arg == "--out" && has_value) {
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed" && has_value) {
             if (!parse_whole(argv[++i], seed)) return usage("--seed takes a whole number of 0 or more");
         } else {
-            return usage("unexpected argument \"" + std::string(arg) + "\"");
+            return usage(unexpected_argument(arg));
         }
     }
     if (level_dir.empty() || !have_level || out_path.empty()) return usage("--level-dir, --level and --out are needed");

@@ -1,11 +1,17 @@
 #include "input_script.h"
 
 #include <charconv>
+#include <limits>
 #include <ostream>
+
+#include "command_line.h"
+#include "level/quoted_text.h"
 
 namespace zorblax {
 
 namespace {
+constexpr std::size_t kShownTextLimit = 40;  // characters of a bad line quoted back
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -37,18 +43,17 @@ std::optional<InputScript> parse_input_script(std::string_view text, std::string
         const std::string_view count = line.substr(0, gap);
         const std::string_view keys = gap == std::string_view::npos ? std::string_view{} : trim(line.substr(gap));
         InputRun run;
-        const auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), run.ticks);
-        if (ec != std::errc() || ptr != count.data() + count.size() || run.ticks < 0) {
-            error = "line " + std::to_string(line_number) + ": the tick count \"" + std::string(count) +
-                    "\" is not a whole number of 0 or more";
+        if (!parse_whole(count, run.ticks) || run.ticks < 0) {
+            error = "line " + std::to_string(line_number) + ": the tick count " + quoted_text(count, kShownTextLimit) +
+                    " is not a whole number of 0 or more";
             return std::nullopt;
         }
         if (keys != "-") {
             for (const char c : keys) {
                 bool* key = c == 'L' ? &run.keys.left : c == 'R' ? &run.keys.right : c == 'U' ? &run.keys.up : nullptr;
                 if (key == nullptr || *key) {
-                    error = "line " + std::to_string(line_number) + ": the keys \"" + std::string(keys) +
-                            "\" should be \"-\" or some of L, R and U, each once";
+                    error = "line " + std::to_string(line_number) + ": the keys " + quoted_text(keys, kShownTextLimit) +
+                            " should be \"-\" or some of L, R and U, each once";
                     return std::nullopt;
                 }
                 *key = true;
@@ -75,7 +80,11 @@ void write_input_script(std::ostream& out, const std::vector<InputRun>& runs) {
     std::size_t i = 0;
     while (i < runs.size()) {
         InputRun merged = runs[i];
-        for (++i; i < runs.size() && runs[i].keys == merged.keys; ++i) merged.ticks += runs[i].ticks;
+        // runs too long to add up stay separate lines
+        for (++i; i < runs.size() && runs[i].keys == merged.keys &&
+                  runs[i].ticks <= std::numeric_limits<std::int64_t>::max() - merged.ticks;
+             ++i)
+            merged.ticks += runs[i].ticks;
         if (merged.ticks > 0) out << merged.ticks << ' ' << keys_text(merged.keys) << '\n';
     }
 }

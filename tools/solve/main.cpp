@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "dir_platform.h"
 #include "input_script.h"
+#include "search.h"
 #include "solver.h"
 
 namespace {
@@ -15,11 +16,31 @@ namespace {
 constexpr int kExitGaveUp = 1;
 constexpr int kExitUsage = 64;
 
+constexpr const char* kUsage =
+    "usage: zorblax-solve --level-dir DIR --level N [--seed S] [--time-limit SECONDS]"
+    " [--state-limit N] [--verbose]\n";
+
 int usage(const std::string& problem) {
-    std::cerr << "zorblax-solve: " << problem << "\n"
-              << "usage: zorblax-solve --level-dir DIR --level N [--seed S] [--time-limit SECONDS]"
-                 " [--state-limit N] [--verbose]\n";
+    std::cerr << "zorblax-solve: " << problem << "\n" << kUsage;
     return kExitUsage;
+}
+
+void help(const zorblax::SolverOptions& defaults) {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    std::cout << kUsage << "\n"
+              << "Searches for keys that win level N of DIR and prints them as an input script.\n\n"
+              << "  --seed S           the guards' random generator (default " << defaults.seed << ")\n"
+              << "  --time-limit SECONDS\n"
+              << "                     the whole run, preparing included, ends within half a second\n"
+              << "                     of this (default " << defaults.time_limit << ")\n"
+              << "  --state-limit N    states kept at once by all searches together (default "
+              << defaults.state_limit << ")\n"
+              << "  --verbose          progress of each search on standard error\n\n"
+              << "Memory: each state kept takes about " << zorblax::kBytesPerState << " bytes (about "
+              << defaults.state_limit * zorblax::kBytesPerState / kMegabyte << " MB at the default state limit);\n"
+              << "the way maps take at most " << zorblax::kWayMapBytes / kMegabyte
+              << " MB and the record of the guards at most " << zorblax::kWorldRecordBytes / kMegabyte
+              << " MB.\n";
 }
 
 }  // namespace
@@ -34,7 +55,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
-        if (arg == "--verbose") {
+        if (const auto missing = missing_value(arg, has_value,
+                                               {"--level-dir", "--level", "--seed", "--time-limit", "--state-limit"});
+            !missing.empty())
+            return usage(missing);
+        if (arg == "--help" || arg == "-h") {
+            help(SolverOptions{});
+            return 0;
+        } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--level-dir" && has_value) {
             level_dir = argv[++i];
@@ -50,7 +78,7 @@ int main(int argc, char** argv) {
             if (!parse_whole(argv[++i], options.state_limit) || options.state_limit == 0)
                 return usage("--state-limit takes a whole number above 0");
         } else {
-            return usage("unexpected argument \"" + std::string(arg) + "\"");
+            return usage(unexpected_argument(arg));
         }
     }
     if (level_dir.empty() || !have_level) return usage("--level-dir and --level are needed");

@@ -7,24 +7,27 @@ namespace zorblax {
 namespace {
 constexpr Integer kExitReach = 60;  // twips: the exit is touched from beside it
 constexpr float kUnreachable = NavigationGrid::kUnreachable;
+constexpr std::uint32_t kSetsBetweenClockReads = 256;
 
 float sum(float a, float b) { return std::min(a + b, kUnreachable); }
 }  // namespace
 
-MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f) : grid_(grid) {
+MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline& deadline) : grid_(grid) {
     melons_ = static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0));
     for (std::size_t m = 1; m <= melons_; ++m) {
-        melon_fields_.push_back(grid.distances_to(f.melon_rects[m], 0));
+        if (deadline.passed()) return;
+        melon_fields_.push_back(grid.distances_to(f.melon_rects[m], 0, deadline));
         longest_leg_ = std::max(longest_leg_, NavigationGrid::farthest(melon_fields_.back()));
     }
     if (!f.box_rects.empty()) {
-        exit_field_ = grid.distances_to(f.box_rects[0], kExitReach);
+        exit_field_ = grid.distances_to(f.box_rects[0], kExitReach, deadline);
         longest_leg_ = std::max(longest_leg_, NavigationGrid::farthest(exit_field_));
     }
 
     between_.assign(melons_ * melons_, kUnreachable);
     to_exit_.assign(melons_, kUnreachable);
     for (std::size_t a = 0; a < melons_; ++a) {
+        if (deadline.passed()) return;
         const Rect& taken_at = f.melon_rects[a + 1];
         for (std::size_t b = 0; b < melons_; ++b)
             if (a != b) between_[a * melons_ + b] = grid.distance_from(melon_fields_[b], taken_at, 0);
@@ -35,7 +38,8 @@ MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f) : grid_(grid) {
     // Best tours by growing sets of melons still to go: a set's tours use only smaller sets.
     const std::uint32_t sets = std::uint32_t{1} << melons_;
     tours_.assign(std::size_t{sets} * melons_, kUnreachable);
-    for (std::uint32_t rest = 0; rest < sets; ++rest)
+    for (std::uint32_t rest = 0; rest < sets; ++rest) {
+        if (rest % kSetsBetweenClockReads == 0 && deadline.passed()) return;
         for (std::size_t m = 0; m < melons_; ++m) {
             if (rest >> m & 1u) continue;
             float best = rest == 0 ? to_exit_[m] : kUnreachable;
@@ -45,6 +49,7 @@ MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f) : grid_(grid) {
                                               tours_[std::size_t{rest & ~(std::uint32_t{1} << next)} * melons_ + next]));
             tours_[std::size_t{rest} * melons_ + m] = best;
         }
+    }
 }
 
 float MelonTour::tour_from(std::size_t first, std::uint32_t rest) const {

@@ -19,7 +19,8 @@ public:
     // melon is the nearest one.
     static constexpr std::size_t kMostMelonsOrdered = 16;
 
-    MelonTour(const NavigationGrid& grid, const Form1& form);
+    // Past `deadline` the tour is left unfinished, fit only to be thrown away.
+    MelonTour(const NavigationGrid& grid, const Form1& form, const Deadline& deadline = {});
 
     // Twips of way, or NavigationGrid::kUnreachable when some of it cannot be gone.
     float way_left(Integer pos_x, Integer pos_y, const MelonSet& taken) const;

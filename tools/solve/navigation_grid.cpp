@@ -20,16 +20,16 @@ constexpr float kClimbFactor = 2.0f;       // a twip upwards costs this many twi
 constexpr std::int32_t kJumpRise = 1900;   // twips
 constexpr std::int32_t kJumpDrift = 3000;  // twips to either side of the box
 constexpr std::int32_t kWallReach = 300;   // twips
+constexpr std::int32_t kSamplesBetweenClockReads = 4096;
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-NavigationGrid::NavigationGrid(const Form1& f, Integer cell) : cell_(std::max<std::int32_t>(cell, 1)) {
-    player_w_ = rounded(f.player.Width);
-    player_h_ = rounded(f.player.Height);
-    std::int32_t left = f.start_x, right = f.start_x + player_w_;
-    std::int32_t top = f.start_y, bottom = f.start_y + player_h_;
+NavigationGrid::Extent NavigationGrid::extent_of(const Form1& f, std::int32_t cell) {
+    const std::int32_t player_w = rounded(f.player.Width), player_h = rounded(f.player.Height);
+    std::int32_t left = f.start_x, right = f.start_x + player_w;
+    std::int32_t top = f.start_y, bottom = f.start_y + player_h;
     auto take = [&](const Rect& r) {
         left = std::min<std::int32_t>(left, r.left);
         right = std::max<std::int32_t>(right, r.left + r.width);
@@ -41,19 +41,33 @@ NavigationGrid::NavigationGrid(const Form1& f, Integer cell) : cell_(std::max<st
 
     // Below the lowest box nothing carries the player back up, so the grid ends there.
     const std::int32_t limit = kWorldLimit;
-    const std::int32_t gx0 = std::max(-limit, left - player_w_ - kSideRoom);
+    const std::int32_t gx0 = std::max(-limit, left - player_w - kSideRoom);
     const std::int32_t gx1 = std::min(limit, right + kSideRoom);
-    const std::int32_t gy0 = std::max(-limit, top - player_h_ - kRoomAbove);
+    const std::int32_t gy0 = std::max(-limit, top - player_h - kRoomAbove);
     const std::int32_t gy1 = std::min(limit, bottom);
-    x0_ = gx0;
-    y0_ = gy0;
-    nx_ = std::max(1, (gx1 - gx0) / cell_ + 1);
-    ny_ = std::max(1, (gy1 - gy0) / cell_ + 1);
+    return {gx0, gy0, std::max(1, (gx1 - gx0) / cell + 1), std::max(1, (gy1 - gy0) / cell + 1)};
+}
+
+std::size_t NavigationGrid::sample_count(const Form1& f, Integer cell) {
+    const Extent e = extent_of(f, std::max<std::int32_t>(cell, 1));
+    return static_cast<std::size_t>(e.nx) * static_cast<std::size_t>(e.ny);
+}
+
+NavigationGrid::NavigationGrid(const Form1& f, Integer cell, const Deadline& deadline)
+    : cell_(std::max<std::int32_t>(cell, 1)) {
+    player_w_ = rounded(f.player.Width);
+    player_h_ = rounded(f.player.Height);
+    const Extent extent = extent_of(f, cell_);
+    x0_ = extent.x0;
+    y0_ = extent.y0;
+    nx_ = extent.nx;
+    ny_ = extent.ny;
     open_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_), 1);
 
     // A sample is shut when the player, shrunk by the slack, overlaps a box there.
     const std::int32_t slack = cell_ / 2 + 1;
     for (const Rect& r : f.box_rects) {
+        if (deadline.passed()) return;
         if (r.width <= 0 || r.height <= 0) continue;
         // x + slack < r.left + r.width and x + player_w - slack > r.left
         const std::int32_t ix0 = std::max(0, floor_div(r.left - player_w_ + slack - x0_, cell_) + 1);
@@ -77,6 +91,7 @@ NavigationGrid::NavigationGrid(const Form1& f, Integer cell) : cell_(std::max<st
                 climbable_[static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix)] = 1;
     };
     for (const Rect& r : f.box_rects) {
+        if (deadline.passed()) return;
         if (r.width <= 0 || r.height <= 0) continue;
         mark(r.left - kJumpDrift, r.left + r.width + kJumpDrift, r.top - kJumpRise, r.top);
         mark(r.left - kWallReach, r.left + r.width + kWallReach, r.top, r.top + r.height);
@@ -102,7 +117,7 @@ float NavigationGrid::distance_from(const std::vector<float>& field, const Rect&
     return least;
 }
 
-std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach) const {
+std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach, const Deadline& deadline) const {
     const std::size_t count = open_.size();
     std::vector<float> dist(count, kUnreachable);
     using Entry = std::pair<float, std::int32_t>;
@@ -123,7 +138,8 @@ std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach)
     }
 
     const float c = static_cast<float>(cell_);
-    while (!queue.empty()) {
+    for (std::int32_t taken = 1; !queue.empty(); ++taken) {
+        if (taken % kSamplesBetweenClockReads == 0 && deadline.passed()) break;
         const auto [d, i] = queue.top();
         queue.pop();
         if (d > dist[static_cast<std::size_t>(i)]) continue;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "deadline.h"
 #include "game/form.h"
 
 namespace zorblax {
@@ -19,12 +20,16 @@ public:
     static constexpr float kUnreachable = 1e9f;
 
     // `cell` in twips. The grid covers the level's boxes, melons and start with room
-    // around them, never beyond the world's edge.
-    NavigationGrid(const Form1& form, Integer cell);
+    // around them, never beyond the world's edge. Past `deadline` it is left unfinished.
+    NavigationGrid(const Form1& form, Integer cell, const Deadline& deadline = {});
+
+    // How many samples the grid of `form` has with `cell`, without making it.
+    static std::size_t sample_count(const Form1& form, Integer cell);
 
     // Distances in twips from every sample to the nearest sample from which the
-    // player's rectangle overlaps `goal` grown by `reach` twips on each side.
-    std::vector<float> distances_to(const Rect& goal, Integer reach) const;
+    // player's rectangle overlaps `goal` grown by `reach` twips on each side. Past
+    // `deadline` the distances are left unfinished.
+    std::vector<float> distances_to(const Rect& goal, Integer reach, const Deadline& deadline = {}) const;
 
     // The distance from a position, looked up in a field made by distances_to. Outside
     // the grid, the straight way back to its edge is added.
@@ -37,7 +42,14 @@ public:
     // The largest distance below kUnreachable in a field.
     static float farthest(const std::vector<float>& field);
 
+    std::size_t samples() const { return open_.size(); }  // the length of every field
+
 private:
+    struct Extent {
+        std::int32_t x0, y0, nx, ny;  // twips of sample (0, 0); samples across and down
+    };
+    static Extent extent_of(const Form1& form, std::int32_t cell);
+
     struct SampleRange {
         std::int32_t ix0, ix1, iy0, iy1;  // inclusive; empty when a first exceeds its last
     };

@@ -27,10 +27,10 @@ constexpr std::array<HeldKeys, 6> kKeySets = {{
 constexpr std::array<std::uint8_t, 3> kMoveLengths = {4, 8, 16};
 
 constexpr Integer kGridCell = 60;              // twips between samples of the way-finding grid
+constexpr Integer kLargestGridCell = 8000;     // twips: a grid this coarse fits any level in the map memory
 constexpr float kTypicalSpeed = 20;            // twips per tick, to turn way into ticks
 constexpr float kHeuristicWeight = 3;          // greed: ticks of way ahead against ticks spent
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
-constexpr std::size_t kClockCheckEvery = 64;   // expansions between looks at the clock
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -49,10 +49,23 @@ std::int32_t lowest_bottom_of(const Form1& f) {
     return lowest;
 }
 
+// The finest grid spacing, from kGridCell up, at which the level's way maps fit their memory.
+Integer grid_cell_for(const Form1& f) {
+    const std::size_t maps = static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0)) + 1;
+    const std::size_t bytes_per_sample = maps * sizeof(float) + 2;  // and the grid's own two flags
+    Integer cell = kGridCell;
+    while (cell < kLargestGridCell && NavigationGrid::sample_count(f, cell) * bytes_per_sample > kWayMapBytes)
+        cell = static_cast<Integer>(cell + cell / 4);
+    return cell;
+}
+
 }  // namespace
 
-SearchLevel::SearchLevel(const Game& start_game)
-    : start(start_game), world(start_game), grid(start_game.form, kGridCell), tour(grid, start_game.form) {
+SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline)
+    : start(start_game),
+      world(start_game),
+      grid(start_game.form, grid_cell_for(start_game.form), deadline),
+      tour(grid, start_game.form, deadline) {
     const Form1& f = start.form;
     lives_at_start = f.lives;
     points_at_start = f.points;
@@ -73,6 +86,11 @@ SearchLevel::SearchLevel(const Game& start_game)
     }
     // one melon more in hand beats any way to the next goal
     melon_worth = tour.longest_leg() / kTypicalSpeed + 1;
+    const std::size_t tick_bytes = sizeof(Random) + 2 * sizeof(Integer) + sizeof(float) +
+                                   world.guard_boxes().size() * (sizeof(float) + 1 + sizeof(std::string_view));
+    tick_horizon = static_cast<std::int32_t>(
+        std::min<std::size_t>(kWorldRecordBytes / tick_bytes, std::numeric_limits<std::int32_t>::max()));
+    prepared = !deadline.passed();
 }
 
 Search::Search(SearchLevel& level, Guide guide, const Round& round, std::size_t state_limit)
@@ -187,16 +205,17 @@ std::vector<InputRun> Search::path_to(std::int32_t node) const {
     return runs;
 }
 
-Search::Progress Search::expand(std::uint32_t index) {
+Search::Progress Search::expand(std::uint32_t index, Clock::time_point deadline) {
     const Node node = nodes_[index];
     for (std::uint8_t k = 0; k < kKeySets.size(); ++k) {
         restore(node);
         Form1& f = scratch_.form;
         std::size_t next_length = 0;
         for (std::uint8_t step = 1; step <= kMoveLengths.back(); ++step) {
+            const std::int32_t now = node.tick + step;
+            if (now >= level_.tick_horizon) break;
             hold_keys(f, kKeySets[k]);
             tick(scratch_);
-            const std::int32_t now = node.tick + step;
             if (f.lives != level_.lives_at_start || f.died_in_level) {
                 scratch_spoilt_ = true;
                 break;
@@ -216,6 +235,8 @@ Search::Progress Search::expand(std::uint32_t index) {
             if (lost(child)) break;
             add(child, now, static_cast<std::int32_t>(index), k, step);
             if (nodes_.size() >= state_limit_) return Progress::StateLimit;
+            // with many melons, weighing one state can take milliseconds
+            if (Clock::now() >= deadline) return Progress::Searching;
         }
     }
     return Progress::Searching;
@@ -224,10 +245,11 @@ Search::Progress Search::expand(std::uint32_t index) {
 Search::Progress Search::advance(std::size_t expansions, Clock::time_point deadline) {
     for (std::size_t done = 0; done < expansions; ++done) {
         if (open_.empty()) return Progress::Exhausted;
-        if (++expansions_ % kClockCheckEvery == 0 && Clock::now() >= deadline) return Progress::Searching;
+        ++expansions_;
+        if (Clock::now() >= deadline) return Progress::Searching;
         const std::uint32_t index = open_.top().node;
         open_.pop();
-        const Progress progress = expand(index);
+        const Progress progress = expand(index, deadline);
         if (progress != Progress::Searching) return progress;
     }
     return Progress::Searching;

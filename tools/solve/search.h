@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "deadline.h"
 #include "game/form.h"
 #include "input_script.h"
 #include "melon_tour.h"
@@ -36,10 +37,23 @@ enum class Guide {
     BestOrder,     // round every melon left in the shortest order, then the exit
 };
 
+// Memory the way maps of one level may take together: one map per melon and one to the
+// exit, each a distance per grid sample. A level too large for them at the usual grid
+// spacing gets a coarser grid.
+inline constexpr std::size_t kWayMapBytes = std::size_t{64} << 20;
+// Memory the record of the world (guards, butter time, the generator) may take: it grows
+// with every tick a search reaches, by more the more guards there are, so the search
+// looks no further ahead than the ticks that fit.
+inline constexpr std::size_t kWorldRecordBytes = std::size_t{64} << 20;
+// Memory one state kept by a search takes, roughly (measured): the node, its place in
+// the queue and in the table of states reached.
+inline constexpr std::size_t kBytesPerState = 75;
+
 // What every search of one level shares: the start, the world's record and the
-// way-finding, worked out once.
+// way-finding, worked out once. Working it out stops at `deadline`, leaving it
+// unprepared and fit only to be thrown away.
 struct SearchLevel {
-    explicit SearchLevel(const Game& start);
+    explicit SearchLevel(const Game& start, const Deadline& deadline = {});
 
     const Game& start;
     WorldTimeline world;
@@ -52,6 +66,8 @@ struct SearchLevel {
     NavigationGrid grid;
     MelonTour tour;
     float melon_worth = 0;  // ticks of way that one more melon in hand is worth
+    std::int32_t tick_horizon = 0;  // ticks: the world's record stops here
+    bool prepared = false;  // worked out in full before the deadline
 };
 
 using Clock = std::chrono::steady_clock;
@@ -62,8 +78,9 @@ public:
 
     Search(SearchLevel& level, Guide guide, const Round& round, std::size_t state_limit);
 
-    // Expands up to `expansions` states, stopping early at `deadline`. Searching means
-    // there is more to do.
+    // Expands up to `expansions` states, stopping early at `deadline` (the clock is read
+    // after every state added). Searching means there is more to do; a search stopped by
+    // its deadline may have left its last state half expanded, so it is not resumed.
     Progress advance(std::size_t expansions, Clock::time_point deadline);
 
     // When Solved: the keys from the start to the tick that completes the level.
@@ -106,7 +123,7 @@ private:
     void restore(const Node& node);
     void add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys, std::uint8_t length);
     std::vector<InputRun> path_to(std::int32_t node) const;
-    Progress expand(std::uint32_t index);
+    Progress expand(std::uint32_t index, Clock::time_point deadline);
 
     SearchLevel& level_;
     Guide guide_;

@@ -101,7 +101,12 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                                                     " melons; the solver keeps track of at most " +
                                                     std::to_string(kMaxSolverMelons));
 
-    SearchLevel shared(start);
+    SearchLevel shared(start, Deadline(deadline));
+    if (!shared.prepared) {
+        std::ostringstream why;
+        why << "time limit of " << options.time_limit << " s reached while preparing the way maps";
+        return finish(SolveOutcome::TimeLimit, why.str());
+    }
     const std::size_t room = std::max<std::size_t>(options.state_limit / kStrategies.size(), 1);
     std::array<Runner, kStrategies.size()> runners;
     for (std::size_t i = 0; i < runners.size(); ++i) runners[i].strategy = &kStrategies[i];

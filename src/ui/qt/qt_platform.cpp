@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -10,15 +11,25 @@ namespace zorblax::qt {
 
 FileText QtPlatform::readTextFile(const std::string& name, std::size_t limit) {
     FileText result;
-    QFile file(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    if (!file.open(QIODevice::ReadOnly)) return result;  // Missing
+    const QString path = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    // Only a plain file (or a link to one) is a level: opening a pipe waits for a writer,
+    // and a device such as /dev/zero reports size 0 and never ends.
+    if (!QFileInfo(path).isFile()) return result;  // Missing
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) return result;
     // The size is known before reading, so a huge file is refused without touching it.
     const qint64 size = file.size();
     if (size < 0 || static_cast<std::uint64_t>(size) >= limit) {
         result.status = FileText::Status::TooLong;
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // The size may have been wrong or the file may grow: read no more than decides it.
+    const QByteArray bytes = file.read(static_cast<qint64>(limit));
+    if (static_cast<std::size_t>(bytes.size()) >= limit) {
+        result.status = FileText::Status::TooLong;
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) return result;  // Missing: unreadable
     result.status = FileText::Status::Ok;
     result.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return result;
