@@ -58,9 +58,12 @@ void SelectTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mo
     drag_ = Drag::None;
 
     const ItemSet& sel = doc.selection();
-    if (!shift && sel.size() == 1 && sel.begin()->kind == Kind::Box) {
-        const double reach = kHandleReach * canvas.twipsPerScreenPixel();
-        const auto hs = handles(doc.rect(*sel.begin()));
+    const double reach = kHandleReach * canvas.twipsPerScreenPixel();
+    const QRectF box = sel.size() == 1 ? doc.rect(*sel.begin()) : QRectF();
+    // a box small on screen is all handles; it is then grabbed to be moved
+    if (!shift && sel.size() == 1 && sel.begin()->kind == Kind::Box && box.width() > 4 * reach &&
+        box.height() > 4 * reach) {
+        const auto hs = handles(box);
         for (std::size_t i = 0; i < hs.size(); ++i) {
             if (std::abs(hs[i].x() - at.x()) <= reach && std::abs(hs[i].y() - at.y()) <= reach) {
                 drag_ = Drag::Resize;

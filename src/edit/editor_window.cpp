@@ -441,9 +441,10 @@ void EditorWindow::refreshProof() {
         text = tr("Not proven: press F5 to prove this level winnable");
     } else if (lastProof_->outcome == SolveOutcome::Solved) {
         const std::int64_t ticks = lastProof_->route ? lastProof_->route->ticks : 0;
-        text = tr("Proven: won in %1 ticks (%2 s of play), melons in the order numbered")
+        text = tr("Proven: won in %1 ticks (%2 s of play)")
                    .arg(ticks)
                    .arg(static_cast<double>(ticks) / kTicksPerSecond, 0, 'f', 1);
+        if (!doc_.level().melons.empty()) text += tr(", melons taken in the order numbered");
     } else if (lastProof_->outcome == SolveOutcome::Cancelled) {
         text = tr("Not proven: the search was cancelled");
     } else {

@@ -50,13 +50,14 @@ std::shared_ptr<Route> replayRoute(Platform& platform, const SolverOptions& opti
     for (std::int64_t t = 0; t < solved.ticks; ++t) {
         hold_keys(f, keys.next());
         tick(game);
-        route->positions.push_back({f.pos_x, f.pos_y});
         for (std::size_t m = 1; m < f.Melon.size(); ++m)
             if (!taken[m] && !f.Melon[m].Visible) {
                 taken[m] = true;
                 route->melonOrder.push_back(static_cast<int>(m) - 1);
             }
+        // the tick that touches the exit puts the player back at the start's x: no part of the route
         if (level_complete(f)) break;
+        route->positions.push_back({f.pos_x, f.pos_y});
     }
     route->ticks = solved.ticks;
     return route;
