@@ -114,8 +114,10 @@ float LevelCanvas::snapped(float twips) const {
 
 void LevelCanvas::resizeEvent(QResizeEvent*) {
     if (!everShown_) {
+        // the first view shows the window and whatever of the level lies beyond it
         everShown_ = true;
-        fitWindow();
+        const Form1 design;
+        fit(doc_.bounds().united(QRectF(0, 0, design.Width, design.Height)));
     }
 }
 
