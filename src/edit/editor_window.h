@@ -40,6 +40,7 @@ public:
     QString lastMessage() const { return lastMessage_; }
     QAction* action(const QString& objectName) const;
     ProofRunner& proofRunner() { return proof_; }
+    GameLauncher& launcher() { return launcher_; }
 
     void prove();
     void play();

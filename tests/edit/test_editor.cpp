@@ -78,6 +78,8 @@ private slots:
     void exitIsNeverDeleted();
     void selectAllCopyPasteAndNudge();
     void shippedLevelsRoundTrip();
+    void proofRunsAsideAndCanBeCancelled();
+    void playStartsTheGameOnTheLevel();
 };
 
 void EditorTest::makeLevelFromNothing() {
@@ -298,6 +300,68 @@ void EditorTest::shippedLevelsRoundTrip() {
     }
     QVERIFY(levels >= 80);
     qInfo("%d shipped levels read back the same; %d of them byte for byte", levels, identical);
+}
+
+// A level the solver cannot win soon: a melon far above anything the player can reach,
+// on a wide field of boxes to wander.
+void buildHopelessLevel(EditorDriver& d) {
+    d.key(Qt::Key_B);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const double x = 600 + col * 3000, y = 3000 + row * 1800;
+            d.drag({x, y}, {x + 1800, y + 150});
+        }
+    d.key(Qt::Key_M);
+    d.canvas().setZoom(0.05, QPointF(0, 0));
+    d.click({6000, -20000});
+    QCOMPARE(d.window.document().level().melons.size(), 1u);
+    QVERIFY(d.window.document().faults().empty());
+}
+
+void EditorTest::proofRunsAsideAndCanBeCancelled() {
+    EditorDriver d;
+    buildHopelessLevel(d);
+    QSignalSpy progress(&d.window.proofRunner(), &ProofRunner::progress);
+    QSignalSpy finished(&d.window.proofRunner(), &ProofRunner::finished);
+    d.key(Qt::Key_F5);
+    QVERIFY(d.window.proofRunner().running());
+    QVERIFY(progress.wait(10000));  // the search reports while the editor goes on
+    QVERIFY(d.window.proofStatus().startsWith("Proving"));
+    QVERIFY(finished.isEmpty());
+    d.key(Qt::Key_Escape);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(d.window.proofStatus().contains("cancelled"), qPrintable(d.window.proofStatus()));
+
+    // an edit while a proof runs leaves the level unproven, whatever the proof finds
+    d.key(Qt::Key_F5);
+    QVERIFY(progress.wait(10000));
+    d.key(QKeySequence(QKeySequence::SelectAll));
+    QTest::keyClick(&d.canvas(), Qt::Key_Up);
+    d.key(Qt::Key_Escape);
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(d.window.proofStatus().startsWith("Not proven: press F5"), qPrintable(d.window.proofStatus()));
+}
+
+void EditorTest::playStartsTheGameOnTheLevel() {
+    EditorDriver d;
+    d.key(Qt::Key_B);
+    d.drag({1500, 6000}, {9000, 6300});
+    QVERIFY(!GameLauncher::gameProgram().isEmpty());
+    d.key(Qt::Key_F6);
+    const QList<QProcess*> games = d.window.launcher().findChildren<QProcess*>();
+    QCOMPARE(games.size(), 1);
+    QProcess* game = games.front();
+    QCOMPARE(game->state(), QProcess::Running);
+    // the game's folder holds the level as its level 1, and the pictures beside it
+    const QDir folder(game->workingDirectory());
+    QVERIFY(sameLevel(readLevel(folder.filePath("lvl1.txt")), d.window.document().level()));
+    for (const char* picture : {"melon.bmp", "ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP",
+                                "heroictoastleft.BMP"})
+        QVERIFY2(folder.exists(picture), picture);
+    QSignalSpy ended(&d.window.launcher(), &GameLauncher::gameEnded);
+    game->kill();
+    QVERIFY(ended.wait(10000));
+    QTRY_VERIFY(!folder.exists());  // the folder goes with the game
 }
 
 QTEST_MAIN(EditorTest)
