@@ -81,6 +81,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     connect(&launcher_, &GameLauncher::gameEnded, this, [this] { tell(tr("The game has ended.")); });
 
     canvas_->setTool(&selectTool_);
+    canvas_->setFocus();  // arrows nudge and Space pans from the start
     refreshTitle();
     refreshProblems();
     refreshProof();
