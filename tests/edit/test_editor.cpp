@@ -78,6 +78,7 @@ private slots:
     void exitIsNeverDeleted();
     void selectAllCopyPasteAndNudge();
     void shippedLevelsRoundTrip();
+    void viewPansAndZoomsWithoutEditing();
     void proofRunsAsideAndCanBeCancelled();
     void playStartsTheGameOnTheLevel();
 };
@@ -300,6 +301,31 @@ void EditorTest::shippedLevelsRoundTrip() {
     }
     QVERIFY(levels >= 80);
     qInfo("%d shipped levels read back the same; %d of them byte for byte", levels, identical);
+}
+
+void EditorTest::viewPansAndZoomsWithoutEditing() {
+    EditorDriver d;
+    LevelCanvas& c = d.canvas();
+    const QPointF spot(4000, 5000);  // twips
+    const QPointF before = c.toWidget(spot);
+
+    // the wheel zooms round the pointer: what is under it stays under it
+    QWheelEvent wheel(before, c.mapToGlobal(before), {}, {0, 240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    const double zoom = c.zoom();
+    QApplication::sendEvent(&c, &wheel);
+    QVERIFY(c.zoom() > zoom * 1.2);
+    QVERIFY((c.toWidget(spot) - before).manhattanLength() < 1);
+
+    // the middle button pans, and so does the left with Space held; neither edits
+    d.drag(spot, spot + QPointF(1500, 0), Qt::NoModifier, Qt::MiddleButton);
+    QVERIFY(std::abs(c.toWidget(spot).x() - before.x()) > 20);
+    const QPointF moved = c.toWidget(spot);
+    QTest::keyPress(&c, Qt::Key_Space);
+    d.drag({4000, 3000}, {4000, 4500});
+    QTest::keyRelease(&c, Qt::Key_Space);
+    QVERIFY(std::abs(c.toWidget(spot).y() - moved.y()) > 20);
+    QCOMPARE(d.window.document().undoStack()->count(), 0);
 }
 
 // A level the solver cannot win soon: a melon far above anything the player can reach,
