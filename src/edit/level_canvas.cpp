@@ -113,7 +113,7 @@ float LevelCanvas::snapped(float twips) const {
 }
 
 void LevelCanvas::resizeEvent(QResizeEvent*) {
-    if (!everShown_) {
+    if (!everShown_ && isVisible()) {
         // the first view shows the window and whatever of the level lies beyond it
         everShown_ = true;
         const Form1 design;

@@ -14,7 +14,10 @@
 #include <functional>
 #include <variant>
 
+#include "dir_platform.h"
 #include "editor_driver.h"
+#include "sim_run.h"
+#include "ui/qt/play_field.h"
 #include "level/level_file.h"
 
 using namespace zorblax;
@@ -72,6 +75,8 @@ class EditorTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void canvasDrawsWhatThePlayFieldDraws_data();
+    void canvasDrawsWhatThePlayFieldDraws();
     void makeLevelFromNothing();
     void invalidEditsAreListedAndRefused_data();
     void invalidEditsAreListedAndRefused();
@@ -82,6 +87,63 @@ private slots:
     void proofRunsAsideAndCanBeCancelled();
     void playStartsTheGameOnTheLevel();
 };
+
+void EditorTest::canvasDrawsWhatThePlayFieldDraws_data() {
+    QTest::addColumn<int>("level");
+    for (const int level : {10, 30, 72}) QTest::addRow("level %d", level) << level;  // all inside the window
+}
+
+// At zoom 1 over the window, the canvas shows the pixels the game's play field shows when
+// play begins, apart from the heads-up display, which is not part of the level.
+void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
+    QFETCH(int, level);
+    constexpr int kWidth = 875, kHeight = 688;  // the window, in pixels
+
+    DirPlatform files(ZORBLAX_DATA_DIR);
+    Game game(files);
+    std::string error;
+    QVERIFY2(start_headless(game, static_cast<Integer>(level), error), error.c_str());
+    Form1& f = game.form;
+    f.player.Left = f.pos_x;  // where the first tick puts the player
+    f.player.Top = f.pos_y;
+    for (Control* hud : std::initializer_list<Control*>{&f.lives_indicator, &f.points_box, &f.BT_indicator,
+                                                        &f.Difficulty_label, &f.Pause_indicator,
+                                                        &f.offscreenarrowup, &f.Offscreenarrowleft,
+                                                        &f.Offscreenarrowright})
+        hud->Visible = false;
+    qt::PictureStore gamePictures;
+    gamePictures.setFolder(ZORBLAX_DATA_DIR);
+    qt::PlayField field(f, gamePictures);
+    field.resize(kWidth, kHeight);
+    field.prepare();
+    QImage played(kWidth, kHeight, QImage::Format_RGB32);
+    field.render(&played);
+
+    LevelDocument doc;
+    QString openError;
+    QVERIFY2(doc.open(QStringLiteral(ZORBLAX_DATA_DIR "/lvl%1.txt").arg(level), openError), qPrintable(openError));
+    qt::PictureStore editorPictures;
+    editorPictures.setFolder(ZORBLAX_DATA_DIR);
+    LevelCanvas canvas(doc, editorPictures);
+    canvas.setSnap(false);  // no grid lines
+    canvas.resize(kWidth, kHeight);
+    canvas.setZoom(1, QPointF(0, 0));
+    canvas.centreOn(QRectF(0, 0, f.Width, f.Height));
+    QCOMPARE(canvas.toWidget(QPointF(0, 0)), QPointF(0, 0));
+    QImage edited(kWidth, kHeight, QImage::Format_RGB32);
+    canvas.render(&edited);
+
+    // the canvas marks the window's edge with a frame two pixels wide; inside it, every pixel
+    constexpr int kFrame = 2;
+    int differing = 0;
+    for (int y = kFrame; y < kHeight - kFrame; ++y)
+        for (int x = kFrame; x < kWidth - kFrame; ++x) differing += played.pixel(x, y) != edited.pixel(x, y);
+    if (differing) {
+        played.save(QStringLiteral("played_%1.png").arg(level));
+        edited.save(QStringLiteral("edited_%1.png").arg(level));
+    }
+    QCOMPARE(differing, 0);
+}
 
 void EditorTest::makeLevelFromNothing() {
     EditorDriver d;
