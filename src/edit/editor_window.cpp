@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "edit/level_name.h"
@@ -385,10 +386,13 @@ void EditorWindow::refreshTitle() {
 void EditorWindow::refreshProblems() {
     problems_->clear();
     for (const LevelFault& f : doc_.faults()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(f.what), problems_);
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                         QString::fromStdString(f.what), problems_);
         item->setData(Qt::UserRole, static_cast<int>(f.item));
         item->setData(Qt::UserRole + 1, f.index);
     }
+    if (auto* dock = findChild<QDockWidget*>("problems_dock"))
+        dock->setWindowTitle(doc_.faults().empty() ? tr("Problems") : tr("Problems (%1)").arg(doc_.faults().size()));
     if (problems_->count() == 0) {
         auto* ok = new QListWidgetItem(tr("None: the game can read this level."), problems_);
         ok->setFlags(Qt::NoItemFlags);
