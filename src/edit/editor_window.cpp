@@ -89,7 +89,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     resize(1280, 860);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // What dies with the window below may still signal (the undo stack as it clears, a
+    // game ended as its process goes); nothing of the window may answer by then.
+    launcher_.disconnect();
+    proof_.disconnect();
+    doc_.undoStack()->disconnect();
+    doc_.disconnect();
+}
 
 QAction* EditorWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
