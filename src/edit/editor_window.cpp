@@ -334,7 +334,8 @@ bool EditorWindow::save() {
 }
 
 bool EditorWindow::saveAsDialog() {
-    const QString dir = doc_.filePath().isEmpty() ? QDir(pictureFolder_).filePath("lvl1.txt") : doc_.filePath();
+    // a new level is offered a level's name in the working folder, not beside the pictures
+    const QString dir = doc_.filePath().isEmpty() ? QDir::current().filePath("lvl1.txt") : doc_.filePath();
     const QString path = QFileDialog::getSaveFileName(this, tr("Save the level"), dir, tr(kFileFilter));
     return !path.isEmpty() && saveTo(path);
 }

@@ -57,7 +57,8 @@ void PlayField::prepare() {
 void PlayField::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), qcolor(kLightGrey));
-    for (const SurfaceItem& item : form_.stacking) drawItem(p, item);
+    const qreal dpr = devicePixelRatioF();  // asked once: it is not free, and a frame draws thousands of items
+    for (const SurfaceItem& item : form_.stacking) drawItem(p, item, dpr);
     drawArrow(p, form_.offscreenarrowup, ArrowDirection::Up);
     drawArrow(p, form_.Offscreenarrowright, ArrowDirection::Right);
     drawArrow(p, form_.Offscreenarrowleft, ArrowDirection::Left);
@@ -92,8 +93,7 @@ bool PlayField::event(QEvent* event) {
     return true;
 }
 
-void PlayField::drawItem(QPainter& p, const SurfaceItem& item) {
-    const qreal dpr = devicePixelRatioF();
+void PlayField::drawItem(QPainter& p, const SurfaceItem& item, qreal dpr) {
     if (painter_.drawLevelItem(p, form_, item, rect(), dpr)) return;
     switch (item.kind) {
         case SurfaceKind::BTIndicator: painter_.drawShape(p, form_.BT_indicator, rect()); break;

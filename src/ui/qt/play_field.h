@@ -35,7 +35,7 @@ protected:
     bool event(QEvent* event) override;  // tooltips of the sprites that have one
 
 private:
-    void drawItem(QPainter& p, const SurfaceItem& item);
+    void drawItem(QPainter& p, const SurfaceItem& item, qreal dpr);
     void drawLabel(QPainter& p, const Label& label, const SurfaceText& text);
     void drawArrow(QPainter& p, const ArrowBox& box, ArrowDirection d);
     const Sprite* spriteAt(QPoint pos) const;
