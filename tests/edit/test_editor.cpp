@@ -249,7 +249,7 @@ void EditorTest::invalidEditsAreListedAndRefused_data() {
     QTest::newRow("a file too long for the game") << Edit([](EditorDriver& d) {
         d.key(Qt::Key_B);
         d.drag({1500, 3000}, {9000, 3150});
-        for (int i = 0; i < 11; ++i) {  // 2048 boxes: more than 32 KB of text
+        for (int i = 0; i < 11; ++i) {  // 4096 boxes: more than 32 KB of text
             d.key(QKeySequence(QKeySequence::SelectAll));
             d.key(QKeySequence(QKeySequence::Copy));
             d.key(QKeySequence(QKeySequence::Paste));
