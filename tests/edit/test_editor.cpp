@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -83,6 +85,7 @@ private slots:
     void exitIsNeverDeleted();
     void selectAllCopyPasteAndNudge();
     void shippedLevelsRoundTrip();
+    void recentFilesReopen();
     void viewPansAndZoomsWithoutEditing();
     void proofRunsAsideAndCanBeCancelled();
     void playStartsTheGameOnTheLevel();
@@ -388,6 +391,30 @@ void EditorTest::viewPansAndZoomsWithoutEditing() {
     QTest::keyRelease(&c, Qt::Key_Space);
     QVERIFY(std::abs(c.toWidget(spot).y() - moved.y()) > 20);
     QCOMPARE(d.window.document().undoStack()->count(), 0);
+}
+
+void EditorTest::recentFilesReopen() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("lvl7.txt"), second = dir.filePath("lvl8.txt");
+    {
+        EditorDriver d;
+        QVERIFY(d.window.saveTo(first));
+        d.key(Qt::Key_B);
+        d.drag({3000, 3000}, {6000, 3300});
+        QVERIFY(d.window.saveTo(second));
+    }
+    EditorDriver d;  // a new session remembers both, the latest first
+    QMenu* recent = nullptr;
+    for (QMenu* menu : d.window.findChildren<QMenu*>())
+        if (menu->title().contains("Recent")) recent = menu;
+    QVERIFY(recent);
+    const QList<QAction*> files = recent->actions();
+    QVERIFY(files.size() >= 2);
+    QCOMPARE(files[0]->text(), QStringLiteral("lvl8.txt"));
+    QCOMPARE(files[1]->text(), QStringLiteral("lvl7.txt"));
+    files[0]->trigger();
+    QCOMPARE(QFileInfo(d.window.document().filePath()).fileName(), QStringLiteral("lvl8.txt"));
+    QCOMPARE(d.window.document().level().boxes.size(), 2u);
 }
 
 // A level the solver cannot win soon: a melon far above anything the player can reach,
