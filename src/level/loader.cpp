@@ -154,6 +154,16 @@ std::variant<LevelData, std::string> read_level(Game& game, Integer level) {
 
 }  // namespace
 
+void build_level(Game& game, const LevelData& level) {
+    Form1& f = game.form;
+    remove_added_elements(f);
+    f.start_x = level.start_x;
+    f.start_y = level.start_y;
+    build_boxes(f, level);
+    build_melons(f, level);
+    build_guards(game, level);
+}
+
 bool LoadLevel(Game& game, CodeBox code_box) {
     // A load clicked while another is still reading its code would pull the rest of
     // that code out from under it; the first load goes on and this one is dropped.
@@ -175,12 +185,7 @@ bool LoadLevel(Game& game, CodeBox code_box) {
 
     f.lvl = level;
     show_banner(f);
-    remove_added_elements(f);
-    f.start_x = data.start_x;
-    f.start_y = data.start_y;
-    build_boxes(f, data);
-    build_melons(f, data);
-    build_guards(game, data);
+    build_level(game, data);
     f.pos_x = f.start_x;
     f.pos_y = f.start_y;
     f.died_in_level = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/form.h"
+#include "level/level_file.h"
 
 namespace zorblax {
 
@@ -14,6 +15,11 @@ enum class CodeBox : std::uint8_t {
 // the game as it was; the result then is false. A load entered while another load is
 // decoding is ignored.
 bool LoadLevel(Game& game, CodeBox code_box = CodeBox::Decode);
+
+// The field of a level as a load builds it: the start, the boxes, the melons and a guard
+// slot for each box, replacing the elements of the level before. Nothing else changes:
+// no banner, no life, no butter time. The editor draws what this builds.
+void build_level(Game& game, const LevelData& level);
 
 // A new game at `level`: full butter time, two lives and the level's one more. False
 // when the level cannot be built.

@@ -66,6 +66,14 @@ void log_search(std::ostream& log, const Runner& runner, const char* how, const 
     log << "\n";
 }
 
+template <class Runners>
+void report_progress(const SolverOptions& options, const Runners& runners, const SolveResult& result, double seconds) {
+    SolveProgress now{seconds, result.states, result.rounds};
+    for (const Runner& r : runners)
+        if (r.search) now.states += r.search->states();
+    options.progress(now);
+}
+
 }  // namespace
 
 const char* outcome_text(SolveOutcome outcome) {
@@ -75,6 +83,7 @@ const char* outcome_text(SolveOutcome outcome) {
         case SolveOutcome::StateLimit: return "state limit";
         case SolveOutcome::Exhausted: return "exhausted";
         case SolveOutcome::Unplayable: return "unplayable";
+        case SolveOutcome::Cancelled: return "cancelled";
     }
     return "";
 }
@@ -122,6 +131,8 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                                                          runner.strategy->rounds[runner.round], room);
             }
             const Search::Progress progress = runner.search->advance(kTurnExpansions, deadline);
+            if (options.progress) report_progress(options, runners, result, seconds());
+            if (options.cancel && options.cancel->load()) return finish(SolveOutcome::Cancelled, "stopped on request");
             if (progress == Search::Progress::Searching) {
                 if (Clock::now() < deadline) continue;
                 for (const Runner& r : runners) {

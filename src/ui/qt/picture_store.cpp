@@ -1,6 +1,7 @@
 #include "ui/qt/picture_store.h"
 
 #include <QColor>
+#include <QDir>
 #include <QString>
 
 namespace zorblax::qt {
@@ -19,10 +20,16 @@ QImage PictureStore::makePlaceholder() {
 const PictureStore::Entry& PictureStore::entry(std::string_view name) {
     for (const Entry& e : entries_)
         if (e.name == name) return e;
-    QImage img(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    const QString file = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    QImage img(folder_.isEmpty() ? file : QDir(folder_).filePath(file));
     if (!img.isNull()) img = img.convertToFormat(QImage::Format_RGB32);
     entries_.push_back({std::string(name), std::move(img)});
     return entries_.back();
+}
+
+void PictureStore::setFolder(const QString& folder) {
+    folder_ = folder;
+    entries_.clear();
 }
 
 bool PictureStore::load(std::string_view name) { return !entry(name).image.isNull(); }

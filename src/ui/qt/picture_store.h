@@ -2,6 +2,7 @@
 // The game's pictures, read from the working directory once per name and kept.
 
 #include <QImage>
+#include <QString>
 #include <string>
 #include <string_view>
 #include <deque>
@@ -10,6 +11,10 @@ namespace zorblax::qt {
 
 class PictureStore {
 public:
+    // Where the pictures are read from: the working directory unless a folder is given.
+    // Changing it forgets every picture read so far.
+    void setFolder(const QString& folder);
+
     // Reads `name` the first time it is asked for; later calls answer from memory, so a
     // guard turning or a held arrow key never touches the disk. False when the file is
     // missing or is not a picture Qt can read.
@@ -28,6 +33,7 @@ private:
     };
     const Entry& entry(std::string_view name);
 
+    QString folder_;
     std::deque<Entry> entries_;  // stable addresses: image() hands out references
     QImage placeholder_ = makePlaceholder();
     static QImage makePlaceholder();

@@ -21,7 +21,7 @@ PlayField::PlayField(const Form1& form, PictureStore& pictures, QWidget* parent)
     : QWidget(parent),
       form_(form),
       pictures_(pictures),
-      sprites_(pictures),
+      painter_(pictures),
       livesText_(interfaceFont()),
       pointsText_(interfaceFont()),
       pauseText_(pauseFont(), SurfaceText::Fit::NarrowToWidth),
@@ -32,15 +32,9 @@ PlayField::PlayField(const Form1& form, PictureStore& pictures, QWidget* parent)
         arrowImages_[slot(d)] = makeArrowImage(d);
 }
 
-void PlayField::prepareSprite(const Sprite& s, qreal dpr) {
-    if (s.Visible) sprites_.prepare(s.Picture, pixelRect(s).size(), dpr);
-}
-
 void PlayField::prepare() {
     const qreal dpr = devicePixelRatioF();
-    prepareSprite(form_.player, dpr);
-    for (const Sprite& m : form_.Melon) prepareSprite(m, dpr);
-    for (const Sprite& e : form_.enemy) prepareSprite(e, dpr);
+    painter_.prepareLevel(form_, dpr);
     livesText_.prepare(form_.lives_indicator, dpr);
     pointsText_.prepare(form_.points_box, dpr);
     pauseText_.prepare(form_.Pause_indicator, dpr);
@@ -63,7 +57,8 @@ void PlayField::prepare() {
 void PlayField::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), qcolor(kLightGrey));
-    for (const SurfaceItem& item : form_.stacking) drawItem(p, item);
+    const qreal dpr = devicePixelRatioF();  // asked once: it is not free, and a frame draws thousands of items
+    for (const SurfaceItem& item : form_.stacking) drawItem(p, item, dpr);
     drawArrow(p, form_.offscreenarrowup, ArrowDirection::Up);
     drawArrow(p, form_.Offscreenarrowright, ArrowDirection::Right);
     drawArrow(p, form_.Offscreenarrowleft, ArrowDirection::Left);
@@ -98,52 +93,16 @@ bool PlayField::event(QEvent* event) {
     return true;
 }
 
-void PlayField::drawItem(QPainter& p, const SurfaceItem& item) {
-    const auto at = [](const auto& array, std::int32_t i) {
-        return i >= 0 && static_cast<std::size_t>(i) < array.size() ? &array[static_cast<std::size_t>(i)]
-                                                                     : nullptr;
-    };
+void PlayField::drawItem(QPainter& p, const SurfaceItem& item, qreal dpr) {
+    if (painter_.drawLevelItem(p, form_, item, rect(), dpr)) return;
     switch (item.kind) {
-        case SurfaceKind::Player: drawSprite(p, form_.player); break;
-        case SurfaceKind::Box:
-            if (const Shape* s = at(form_.Box, item.index)) drawShape(p, *s);
-            break;
-        case SurfaceKind::Melon:
-            if (const Sprite* s = at(form_.Melon, item.index)) drawSprite(p, *s);
-            break;
-        case SurfaceKind::Enemy:
-            if (const Sprite* s = at(form_.enemy, item.index)) drawSprite(p, *s);
-            break;
-        case SurfaceKind::BTIndicator: drawShape(p, form_.BT_indicator); break;
+        case SurfaceKind::BTIndicator: painter_.drawShape(p, form_.BT_indicator, rect()); break;
         case SurfaceKind::LivesIndicator: drawLabel(p, form_.lives_indicator, livesText_); break;
         case SurfaceKind::PointsBox: drawLabel(p, form_.points_box, pointsText_); break;
         case SurfaceKind::DifficultyLabel: drawLabel(p, form_.Difficulty_label, bannerText_); break;
         case SurfaceKind::PauseIndicator: drawLabel(p, form_.Pause_indicator, pauseText_); break;
+        default: break;
     }
-}
-
-void PlayField::drawSprite(QPainter& p, const Sprite& s) {
-    if (!s.Visible) return;
-    const QRect r = pixelRect(s);
-    if (r.isEmpty() || !r.intersects(rect())) return;
-    if (const QPixmap* pm = sprites_.find(s.Picture, r.size(), devicePixelRatioF()))
-        p.drawPixmap(r.topLeft(), *pm);
-    else  // not prepared (a size too large to cache): correct, only slower
-        p.drawImage(r, pictures_.image(s.Picture));
-}
-
-void PlayField::drawShape(QPainter& p, const Shape& s) {
-    if (!s.Visible) return;
-    const QRect r = pixelRect(s);
-    if (r.isEmpty() || !r.intersects(rect())) return;
-    p.fillRect(r, qcolor(s.FillColor));
-    // The outline is one logical pixel on the shape's outermost pixels, drawn as four
-    // fills so it is exactly that at any screen scale.
-    const QColor black(Qt::black);
-    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), black);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), black);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), black);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), black);
 }
 
 void PlayField::drawLabel(QPainter& p, const Label& label, const SurfaceText& text) {

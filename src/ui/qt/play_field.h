@@ -11,7 +11,7 @@
 #include "game/form.h"
 #include "ui/qt/arrow_images.h"
 #include "ui/qt/picture_store.h"
-#include "ui/qt/sprite_pixmaps.h"
+#include "ui/qt/level_painter.h"
 #include "ui/qt/surface_text.h"
 
 namespace zorblax::qt {
@@ -35,17 +35,14 @@ protected:
     bool event(QEvent* event) override;  // tooltips of the sprites that have one
 
 private:
-    void prepareSprite(const Sprite& s, qreal dpr);
-    void drawItem(QPainter& p, const SurfaceItem& item);
-    void drawSprite(QPainter& p, const Sprite& s);
-    void drawShape(QPainter& p, const Shape& s);
+    void drawItem(QPainter& p, const SurfaceItem& item, qreal dpr);
     void drawLabel(QPainter& p, const Label& label, const SurfaceText& text);
     void drawArrow(QPainter& p, const ArrowBox& box, ArrowDirection d);
     const Sprite* spriteAt(QPoint pos) const;
 
     const Form1& form_;
     PictureStore& pictures_;
-    SpritePixmaps sprites_;
+    LevelPainter painter_;
     SurfaceText livesText_, pointsText_, pauseText_, bannerText_;
     std::array<QImage, 3> arrowImages_;  // by ArrowDirection
     std::array<QPixmap, 3> arrowPixmaps_;

@@ -1,0 +1,296 @@
+#include "edit/level_canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "edit/canvas_tools.h"
+#include "ui/qt/twips.h"
+
+namespace zorblax::edit {
+
+namespace {
+
+constexpr double kTwips = qt::kTwipsPerPixel;
+constexpr double kLeastZoom = 0.02, kMostZoom = 32;
+constexpr double kWheelStep = 1.15;       // zoom factor for one notch of the wheel
+constexpr double kFitMargin = 24;         // screen pixels left round what is fitted
+constexpr double kLeastGridSpacing = 6;   // screen pixels: a finer grid is not drawn
+constexpr int kNudgeBig = 10;             // Shift multiplies a nudge by this
+constexpr double kHandleSize = 7;         // screen pixels
+constexpr int kTicksPerSecond = 64;       // the route's dots mark each second of play
+
+const QColor kGround(192, 192, 192);        // the game's window colour
+const QColor kGridLine(176, 176, 176);
+const QColor kOutsideWash(60, 70, 90, 70);  // over the world outside the window
+const QColor kFrameColour(20, 60, 160);
+const QColor kSelectColour(30, 90, 220);
+const QColor kRouteColour(230, 40, 160);
+
+}  // namespace
+
+LevelCanvas::LevelCanvas(LevelDocument& doc, qt::PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), doc_(doc), painter_(pictures) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setMinimumSize(200, 150);
+    connect(&doc_, &LevelDocument::levelChanged, this, &LevelCanvas::levelChanged);
+    connect(&doc_, &LevelDocument::selectionChanged, this, qOverload<>(&QWidget::update));
+    levelChanged();
+}
+
+LevelCanvas::~LevelCanvas() = default;
+
+void LevelCanvas::setTool(CanvasTool* tool) { tool_ = tool; }
+
+void LevelCanvas::levelChanged() {
+    scene_.rebuild(doc_.level());
+    painter_.prepareLevel(scene_.form(), devicePixelRatioF() * zoom_);
+    update();
+}
+
+void LevelCanvas::picturesChanged() {
+    painter_.forgetPrepared();
+    levelChanged();
+}
+
+void LevelCanvas::setRoute(std::shared_ptr<const Route> route) {
+    route_ = std::move(route);
+    update();
+}
+
+// ---- view
+
+QPointF LevelCanvas::toTwips(QPointF w) const { return (w / zoom_ + origin_) * kTwips; }
+QPointF LevelCanvas::toWidget(QPointF t) const { return (t / kTwips - origin_) * zoom_; }
+double LevelCanvas::twipsPerScreenPixel() const { return kTwips / zoom_; }
+
+void LevelCanvas::setZoom(double zoom, QPointF about) {
+    zoom = std::clamp(zoom, kLeastZoom, kMostZoom);
+    const QPointF fixed = toTwips(about);
+    zoom_ = zoom;
+    origin_ = fixed / kTwips - about / zoom_;
+    painter_.forgetPrepared();
+    painter_.prepareLevel(scene_.form(), devicePixelRatioF() * zoom_);
+    emit zoomChanged(zoom_);
+    update();
+}
+
+void LevelCanvas::fit(const QRectF& twips) {
+    const QRectF r = twips.isEmpty() ? QRectF(0, 0, 13125, 10320) : twips;
+    const double w = std::max(1.0, width() - 2 * kFitMargin), h = std::max(1.0, height() - 2 * kFitMargin);
+    const double z = std::min(w / (r.width() / kTwips), h / (r.height() / kTwips));
+    zoom_ = std::clamp(z, kLeastZoom, kMostZoom);
+    centreOn(r);
+    setZoom(zoom_, rect().center());
+}
+
+void LevelCanvas::fitLevel() { fit(doc_.bounds()); }
+
+void LevelCanvas::fitWindow() {
+    const Form1 design;
+    fit(QRectF(0, 0, design.Width, design.Height));
+}
+
+void LevelCanvas::centreOn(const QRectF& twips) {
+    origin_ = twips.center() / kTwips - QPointF(width(), height()) / (2 * zoom_);
+    update();
+}
+
+void LevelCanvas::setGrid(int twips) {
+    grid_ = std::max(1, twips);
+    update();
+}
+
+float LevelCanvas::snapped(float twips) const {
+    if (!snap_) return std::round(twips);
+    return static_cast<float>(std::round(twips / static_cast<float>(grid_)) * static_cast<float>(grid_));
+}
+
+void LevelCanvas::resizeEvent(QResizeEvent*) {
+    if (!everShown_ && isVisible()) {
+        // the first view shows the window and whatever of the level lies beyond it
+        everShown_ = true;
+        const Form1 design;
+        fit(doc_.bounds().united(QRectF(0, 0, design.Width, design.Height)));
+    }
+}
+
+// ---- drawing
+
+void LevelCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kGround);
+    const QRectF visibleTwips(toTwips(QPointF(0, 0)), toTwips(QPointF(width(), height())));
+    paintGrid(p, visibleTwips);
+
+    // The level, by the game's own painter, in window pixels scaled to the zoom.
+    p.save();
+    p.scale(zoom_, zoom_);
+    p.translate(-origin_);
+    const QRect visible = QRectF(visibleTwips.topLeft() / kTwips, visibleTwips.bottomRight() / kTwips)
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
+    const Form1& form = scene_.form();
+    const qreal dpr = devicePixelRatioF() * zoom_;
+    for (const SurfaceItem& item : form.stacking) painter_.drawLevelItem(p, form, item, visible, dpr);
+    p.restore();
+
+    paintWindowFrame(p);
+    paintRoute(p);
+    paintSelection(p);
+    if (tool_) tool_->paintOverlay(p, *this);
+}
+
+void LevelCanvas::paintGrid(QPainter& p, const QRectF& v) {
+    if (!snap_) return;
+    const double step = grid_;
+    if (step / twipsPerScreenPixel() < kLeastGridSpacing) return;
+    p.setPen(QPen(kGridLine, 0));
+    for (double x = std::floor(v.left() / step) * step; x <= v.right(); x += step) {
+        const double wx = toWidget(QPointF(x, 0)).x();
+        p.drawLine(QPointF(wx, 0), QPointF(wx, height()));
+    }
+    for (double y = std::floor(v.top() / step) * step; y <= v.bottom(); y += step) {
+        const double wy = toWidget(QPointF(0, y)).y();
+        p.drawLine(QPointF(0, wy), QPointF(width(), wy));
+    }
+}
+
+void LevelCanvas::paintWindowFrame(QPainter& p) {
+    const Form1& form = scene_.form();
+    const QRectF frame(toWidget(QPointF(0, 0)), toWidget(QPointF(form.Width, form.Height)));
+    QPainterPath outside;
+    outside.addRect(rect());
+    QPainterPath inside;
+    inside.addRect(frame);
+    p.fillPath(outside.subtracted(inside), kOutsideWash);
+    p.setPen(QPen(kFrameColour, 2));
+    p.drawRect(frame);
+    p.drawText(frame.topLeft() + QPointF(4, -5), tr("window, 875 x 688"));
+}
+
+void LevelCanvas::paintSelection(QPainter& p) {
+    const ItemSet& sel = doc_.selection();
+    p.setPen(QPen(kSelectColour, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const ItemRef& ref : sel) {
+        const QRectF r(toWidget(doc_.rect(ref).topLeft()), toWidget(doc_.rect(ref).bottomRight()));
+        p.drawRect(r.adjusted(-2, -2, 2, 2));
+    }
+    if (sel.size() == 1 && sel.begin()->kind == ItemRef::Kind::Box) {
+        p.setBrush(Qt::white);
+        p.setPen(QPen(kSelectColour, 1));
+        for (const QPointF& h : SelectTool::handles(doc_.rect(*sel.begin()))) {
+            const QPointF c = toWidget(h);
+            p.drawRect(QRectF(c.x() - kHandleSize / 2, c.y() - kHandleSize / 2, kHandleSize, kHandleSize));
+        }
+    }
+}
+
+void LevelCanvas::paintRoute(QPainter& p) {
+    if (!route_ || route_->positions.empty()) return;
+    const QPointF centre(kPlayerSize / 2, kPlayerSize / 2);
+    QPolygonF line;
+    line.reserve(static_cast<int>(route_->positions.size()));
+    for (const QPoint& at : route_->positions) line << toWidget(QPointF(at) + centre);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    p.setPen(QPen(kRouteColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line);
+    p.setBrush(kRouteColour);
+    for (qsizetype i = 0; i < line.size(); i += kTicksPerSecond) p.drawEllipse(line[i], 3, 3);
+    // the melons, numbered in the order the route collects them
+    QFont f = font();
+    f.setBold(true);
+    p.setFont(f);
+    for (std::size_t n = 0; n < route_->melonOrder.size(); ++n) {
+        const int m = route_->melonOrder[n];
+        if (!doc_.exists({ItemRef::Kind::Melon, m})) continue;
+        const QRectF r = doc_.rect({ItemRef::Kind::Melon, m});
+        const QPointF c = toWidget(QPointF(r.right(), r.top()));
+        const QRectF badge(c.x() - 2, c.y() - 16, 18, 18);
+        p.setPen(Qt::white);
+        p.setBrush(kRouteColour);
+        p.drawEllipse(badge);
+        p.drawText(badge, Qt::AlignCenter, QString::number(n + 1));
+    }
+    p.restore();
+}
+
+// ---- input
+
+void LevelCanvas::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() == Qt::MiddleButton || (e->button() == Qt::LeftButton && spaceHeld_)) {
+        panning_ = true;
+        panFrom_ = e->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    if (e->button() == Qt::LeftButton && tool_) tool_->press(*this, toTwips(e->position()), e->modifiers());
+}
+
+void LevelCanvas::mouseMoveEvent(QMouseEvent* e) {
+    emit pointerAt(toTwips(e->position()));
+    if (panning_) {
+        origin_ -= (e->position() - panFrom_) / zoom_;
+        panFrom_ = e->position();
+        update();
+        return;
+    }
+    if ((e->buttons() & Qt::LeftButton) && tool_) tool_->move(*this, toTwips(e->position()), e->modifiers());
+}
+
+void LevelCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (panning_ && (e->button() == Qt::MiddleButton || e->button() == Qt::LeftButton)) {
+        panning_ = false;
+        unsetCursor();
+        return;
+    }
+    if (e->button() == Qt::LeftButton && tool_) tool_->release(*this, toTwips(e->position()), e->modifiers());
+}
+
+void LevelCanvas::wheelEvent(QWheelEvent* e) {
+    const double notches = e->angleDelta().y() / 120.0;
+    if (notches == 0) return;
+    setZoom(zoom_ * std::pow(kWheelStep, notches), e->position());
+}
+
+void LevelCanvas::nudge(int dx, int dy) {
+    const int step = snap_ ? grid_ : static_cast<int>(kTwips);
+    selection_edits::moveSelected(doc_, static_cast<float>(dx * step), static_cast<float>(dy * step));
+}
+
+void LevelCanvas::keyPressEvent(QKeyEvent* e) {
+    const int big = (e->modifiers() & Qt::ShiftModifier) ? kNudgeBig : 1;
+    switch (e->key()) {
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat()) spaceHeld_ = true;
+            setCursor(Qt::OpenHandCursor);
+            return;
+        case Qt::Key_Left: nudge(-big, 0); return;
+        case Qt::Key_Right: nudge(big, 0); return;
+        case Qt::Key_Up: nudge(0, -big); return;
+        case Qt::Key_Down: nudge(0, big); return;
+        default: QWidget::keyPressEvent(e);
+    }
+}
+
+void LevelCanvas::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        spaceHeld_ = false;
+        if (!panning_) unsetCursor();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+}  // namespace zorblax::edit

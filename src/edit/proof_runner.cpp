@@ -1,0 +1,114 @@
+#include "edit/proof_runner.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
+
+#include "game/tick.h"
+#include "level/level_writer.h"
+#include "sim_run.h"
+
+namespace zorblax::edit {
+
+namespace {
+
+constexpr Integer kProvedLevel = 1;  // the level's number plays no part in winning it
+constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+
+// The one level file the solver reads, held in memory.
+class OneLevelPlatform : public Platform {
+public:
+    explicit OneLevelPlatform(std::string text) : text_(std::move(text)) {}
+    FileText readTextFile(const std::string& name, std::size_t limit) override {
+        FileText file;
+        if (name != level_file_name(kProvedLevel)) return file;
+        file.status = text_.size() < limit ? FileText::Status::Ok : FileText::Status::TooLong;
+        if (file.status == FileText::Status::Ok) file.text = text_;
+        return file;
+    }
+    bool loadPicture(std::string_view) override { return true; }
+    void showMessage(const std::string&) override {}
+    void pumpEvents() override {}
+    std::uint64_t clockReading() override { return 0; }
+
+private:
+    std::string text_;
+};
+
+// Plays the found keys on a fresh game and notes where the player stands each tick and
+// in which order the melons go.
+std::shared_ptr<Route> replayRoute(Platform& platform, const SolverOptions& options, const SolveResult& solved) {
+    auto route = std::make_shared<Route>();
+    Game game(platform, options.seed);
+    std::string error;
+    if (!start_headless(game, kProvedLevel, error)) return route;
+    InputScript script;
+    script.runs = solved.runs;
+    InputScript::Cursor keys(script);
+    Form1& f = game.form;
+    std::vector<bool> taken(f.Melon.size(), false);
+    route->positions.push_back({f.pos_x, f.pos_y});
+    for (std::int64_t t = 0; t < solved.ticks; ++t) {
+        hold_keys(f, keys.next());
+        tick(game);
+        for (std::size_t m = 1; m < f.Melon.size(); ++m)
+            if (!taken[m] && !f.Melon[m].Visible) {
+                taken[m] = true;
+                route->melonOrder.push_back(static_cast<int>(m) - 1);
+            }
+        // the tick that touches the exit puts the player back at the start's x: no part of the route
+        if (level_complete(f)) break;
+        route->positions.push_back({f.pos_x, f.pos_y});
+    }
+    route->ticks = solved.ticks;
+    return route;
+}
+
+}  // namespace
+
+ProofResult proveLevel(const LevelData& level, quint64 revision, const SolverOptions& options) {
+    OneLevelPlatform platform(write_level(level));
+    const SolveResult solved = solve_level(platform, kProvedLevel, options);
+    ProofResult result;
+    result.revision = revision;
+    result.outcome = solved.outcome;
+    result.why = QString::fromStdString(solved.why);
+    result.seconds = solved.seconds;
+    result.states = solved.states;
+    if (solved.outcome == SolveOutcome::Solved) result.route = replayRoute(platform, options, solved);
+    return result;
+}
+
+ProofRunner::ProofRunner(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFutureWatcher<ProofResult>::finished, this, [this] { emit finished(watcher_.result()); });
+}
+
+ProofRunner::~ProofRunner() {
+    cancel();
+    watcher_.disconnect(this);
+    watcher_.waitForFinished();
+}
+
+void ProofRunner::cancel() {
+    if (cancel_) cancel_->store(true);
+}
+
+void ProofRunner::start(const LevelData& level, quint64 revision, double timeLimitSeconds) {
+    cancel();
+    watcher_.waitForFinished();  // one proof at a time: the last stops at its next turn
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    watcher_.setFuture(QtConcurrent::run([this, level, revision, timeLimitSeconds, stop = cancel_] {
+        SolverOptions options;
+        options.time_limit = timeLimitSeconds;
+        options.cancel = stop.get();
+        auto last = std::chrono::steady_clock::now();
+        options.progress = [this, &last](const SolveProgress& p) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last < kProgressEvery) return;
+            last = now;
+            emit progress(p.seconds, static_cast<qulonglong>(p.states));  // queued to the GUI thread
+        };
+        return proveLevel(level, revision, options);
+    }));
+}
+
+}  // namespace zorblax::edit
