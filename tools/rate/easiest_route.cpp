@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 #include <ostream>
-#include <queue>
 #include <sstream>
 #include <tuple>
 
@@ -21,31 +20,38 @@ namespace {
 
 // Ticks the player may take to come to a stand, at the start and after a move.
 constexpr std::int32_t kSettleLimit = 256;
-// Twips per tick of upward or downward speed of a player running or standing on a box.
-constexpr Integer kGroundBounce = 3;
+// Twips per tick of upward or downward speed of a player landing, bouncing or running
+// on a box, and twips between its feet and a box top below it then.
+constexpr Integer kLandingSpeed = 15;
+constexpr std::int32_t kLandingHeight = 400;
 // A guard whose hit box comes this near the player during a move is the one it waits for.
 constexpr double kGuardConcern = 900;  // twips
 // Bounds on one search for the moves out of a rest.
 constexpr std::size_t kMoveStates = 400000;
-constexpr std::size_t kMoveExpansions = 30000;
+constexpr std::size_t kMoveExpansions = 15000;
 constexpr std::size_t kExpansionsPerStep = 500;
 // Rests closer than this (and with the same melons) are taken to be the same rest.
 constexpr Integer kRestCellX = 150, kRestCellY = 60;  // twips
 
 // The searches run from each rest: heading for the nearest melon or round the best
 // order, stopping at the first rest that gets on by a short step, by a long one, or only
-// at one with a melon more (or the finished level). Short steps are what a careful
-// person takes; the long ones cross what has no rest in between.
+// at one with a melon more (or the finished level). Short steps at a walking pace are
+// what a careful person takes; the long and fast ones cross what has no rest between.
 struct Variant {
     Guide guide;
-    float step;  // twips of way nearer the goal that make a rest worth stopping at; 0: melons only
+    float step;     // twips of way nearer the goal that make a rest worth stopping at; 0: melons only
+    Integer speed;  // twips per tick the player may move sideways at most; 0: no limit
 };
 constexpr Variant kVariants[] = {
-    {Guide::NearestMelon, 500},
-    {Guide::BestOrder, 500},
-    {Guide::NearestMelon, 1500},
-    {Guide::BestOrder, 0},
+    {Guide::NearestMelon, 500, 30},
+    {Guide::BestOrder, 500, 30},
+    {Guide::NearestMelon, 1500, 60},
+    {Guide::BestOrder, 0, 0},
 };
+// Rests taken before the search stops weighing every route and heads for the finish.
+constexpr int kRestsBeforeHurry = 60;
+// Ways to the finish one search offers at most while it looks on for a rest.
+constexpr int kFinishesPerSearch = 16;
 // Cells of the searches: coarse first; finer only when no coarse one found a move.
 constexpr Round kCoarse = {60, 6, 12};
 constexpr Round kFine = {15, 2, 4};
@@ -97,10 +103,25 @@ double hit_distance(const Form1& f, std::size_t i) {
     return std::hypot(dx, dy);
 }
 
+bool box_just_below(const Form1& f, const PlayerState& s) {
+    const std::int32_t feet = s.pos_y + static_cast<std::int32_t>(f.player.Height);
+    const std::int32_t right = s.pos_x + static_cast<std::int32_t>(f.player.Width);
+    for (const Rect& r : f.box_rects)
+        if (r.top >= feet - kLandingSpeed && r.top <= feet + kLandingHeight && s.pos_x < r.left + r.width &&
+            right > r.left)
+            return true;
+    return false;
+}
+
 class Planner {
 public:
-    Planner(const Game& start, const RouteOptions& options, Clock::time_point deadline)
-        : start_(start), options_(options), deadline_(deadline), base_(start) {}
+    Planner(const Game& start, const RouteOptions& options, Clock::time_point began, Clock::time_point deadline)
+        : halfway_(began + (deadline - began) / 2),
+          start_(start),
+          options_(options),
+          deadline_(deadline),
+          base_(start),
+          draws_(start, options.planning_trials, options.model.seed) {}
 
     RouteResult run();
 
@@ -115,14 +136,31 @@ private:
     void offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
     RouteResult finish(RouteOutcome outcome, std::string why);
 
+    Clock::time_point halfway_;
     const Game& start_;
     const RouteOptions& options_;
     Clock::time_point deadline_;
     SearchLevel base_;  // the way-finding of the level, shared by every rest
+    GuardDraws draws_;  // the guards' luck of the tries while routes are compared
     float melon_way_ = 0;
     std::deque<RestNode> nodes_;
     std::map<std::uint64_t, std::size_t> by_key_;
-    std::priority_queue<QueueEntry> queue_;
+    std::vector<QueueEntry> queue_;  // a heap, ordered by `before`
+    bool hurry_ = false;             // the budget is half spent: head for the finish
+    bool before(const QueueEntry& a, const QueueEntry& b) const {  // a comes out after b
+        if (hurry_) return std::tie(a.way, b.weakest, a.lives) > std::tie(b.way, a.weakest, b.lives);
+        return a < b;
+    }
+    void push(const QueueEntry& e) {
+        queue_.push_back(e);
+        std::push_heap(queue_.begin(), queue_.end(), [this](const auto& a, const auto& b) { return before(a, b); });
+    }
+    QueueEntry pop() {
+        std::pop_heap(queue_.begin(), queue_.end(), [this](const auto& a, const auto& b) { return before(a, b); });
+        const QueueEntry e = queue_.back();
+        queue_.pop_back();
+        return e;
+    }
     std::vector<std::vector<InputRun>> tried_;
     RouteResult result_;
 };
@@ -190,9 +228,13 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
     child.tick = parent.tick + move.ticks();
     child.parent = static_cast<int>(parent_index);
     child.finished = move.finishes;
-    child.odds = try_move(start_, move, options_.model, options_.planning_trials, salt);
+    child.odds = try_move(draws_, move, options_.model, salt);
     child.move = std::move(move);
     const double p = child.odds.success();
+    if (options_.log)
+        *options_.log << "  move to (" << child.game.form.pos_x << ", " << child.game.form.pos_y << ")"
+                      << (child.finished ? " finishing" : "") << " after " << child.move.ticks()
+                      << " ticks: success " << p << "\n";
     child.weakest = std::min(nodes_[parent_index].weakest, p);
     child.lives = nodes_[parent_index].lives + child.odds.expected_lives();
     child.way = child.finished ? 0 : way_of(child.move.to);
@@ -203,13 +245,13 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
         RestNode& old = nodes_[known->second];
         if (old.expanded || std::tie(old.weakest, child.lives) >= std::tie(child.weakest, old.lives)) return;
         old = std::move(child);
-        queue_.push({old.weakest, old.lives, old.way, known->second});
+        push({old.weakest, old.lives, old.way, known->second});
         return;
     }
     by_key_[key] = nodes_.size();
     nodes_.push_back(std::move(child));
     const RestNode& added = nodes_.back();
-    queue_.push({added.weakest, added.lives, added.way, nodes_.size() - 1});
+    push({added.weakest, added.lives, added.way, nodes_.size() - 1});
 }
 
 bool Planner::search_moves(std::size_t index, const Round& round) {
@@ -220,32 +262,46 @@ bool Planner::search_moves(std::size_t index, const Round& round) {
     const float way_before = base_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
     bool found = false;
     Game probe = here_game;
-    std::uint64_t salt = index * 16;
+    bool stopped = false;
+    std::uint64_t salt = index * 64;
     for (const Variant& v : kVariants) {
         ++salt;
         Search search(here, v.guide, round, kMoveStates);
+        if (v.speed > 0)
+            search.keep_only([&](const PlayerState& c) { return std::abs(c.speed_x) <= v.speed; });
         search.stop_also_at([&](const PlayerState& c) {
-            // (on a box the player bounces between -3 and 1 twips per tick; the moves'
-            // lengths keep it in step with the bounce, so on_ground alone is seldom seen)
-            if (c.speed_y < -kGroundBounce || c.speed_y > kGroundBounce) return false;
-            const bool more_melons = c.melons_taken.count() > melons_before;
-            if (!more_melons &&
-                (v.step <= 0 || base_.tour.way_left(c.pos_x, c.pos_y, c.melons_taken) > way_before - v.step))
+            // (only just above a box and neither rising nor falling fast: the moves'
+            // lengths keep in step with the bounce, so on_ground alone is seldom seen)
+            if (c.speed_y < -kLandingSpeed || c.speed_y > kLandingSpeed || !box_just_below(here_game.form, c))
                 return false;
-            // letting go here must bring the player to a stand at a rest (the guards
-            // are not where they will be, which the move's replay checks)
+            // letting go here must bring the player to a stand at a rest that gets on
+            // (the guards are not where they will be, which the move's replay checks)
             probe = here_game;
             restore_player(probe.form, c, here_game.form.points);
             std::int32_t ticks = 0;
-            return settle(probe, kSettleLimit, ticks) && out_of_guards_reach(probe.form, probe.form.pos_x, probe.form.pos_y);
+            if (!settle(probe, kSettleLimit, ticks)) return false;
+            const PlayerState still = capture_player(probe.form);
+            if (!out_of_guards_reach(probe.form, still.pos_x, still.pos_y)) return false;
+            stopped = still.melons_taken.count() > melons_before ||
+                      (v.step > 0 &&
+                       base_.tour.way_left(still.pos_x, still.pos_y, still.melons_taken) <= way_before - v.step);
+            return stopped;
         });
-        Search::Progress progress = Search::Progress::Searching;
-        while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions &&
-               Clock::now() < deadline_)
-            progress = search.advance(kExpansionsPerStep, deadline_);
-        if (progress != Search::Progress::Solved) continue;
-        found = true;
-        offer(index, search.solution(), salt);
+        int finishes_offered = 0;
+        // A search that finishes the level before it finds a rest goes on looking for
+        // one: the careful way, with a stop on the way, may be the easier.
+        for (bool looking = true; looking;) {
+            stopped = false;
+            Search::Progress progress = Search::Progress::Searching;
+            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions &&
+                   Clock::now() < deadline_)
+                progress = search.advance(kExpansionsPerStep, deadline_);
+            if (progress != Search::Progress::Solved) break;
+            found = true;
+            if (stopped || finishes_offered < kFinishesPerSearch) offer(index, search.solution(), salt++);
+            if (!stopped) ++finishes_offered;
+            looking = !stopped && v.step > 0;
+        }
     }
     return found;
 }
@@ -266,7 +322,7 @@ RouteResult Planner::run() {
     root.tick = lead_in;
     root.way = way_of(capture_player(root.game.form));
     nodes_.push_back(std::move(root));
-    queue_.push({1, 0, nodes_[0].way, 0});
+    push({1, 0, nodes_[0].way, 0});
     result_.route.seed = options_.seed;
     result_.route.lead_in = lead_in;
 
@@ -276,8 +332,15 @@ RouteResult Planner::run() {
             why << "time limit of " << options_.time_limit << " s reached after " << result_.rests << " rests";
             return finish(RouteOutcome::TimeLimit, why.str());
         }
-        const QueueEntry entry = queue_.top();
-        queue_.pop();
+        // Past half the budget the search stops weighing every route and heads for the
+        // finish by the least way, so that a large level is rated at all; its route is
+        // then a good one rather than the best.
+        if (!hurry_ && (result_.rests >= kRestsBeforeHurry || Clock::now() >= halfway_)) {
+            hurry_ = true;
+            result_.hurried = true;
+            std::make_heap(queue_.begin(), queue_.end(), [this](const auto& a, const auto& b) { return before(a, b); });
+        }
+        const QueueEntry entry = pop();
         RestNode& node = nodes_[entry.node];
         if (node.expanded || entry.weakest != node.weakest || entry.lives != node.lives) continue;
         ++result_.rests;
@@ -331,7 +394,8 @@ std::vector<std::vector<InputRun>> Route::runs_per_move() const {
 }
 
 RouteResult find_easiest_route(Platform& platform, Integer level, const RouteOptions& options) {
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+    const auto began = Clock::now();
+    const auto deadline = began + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(std::min(options.time_limit, 1e6)));
     Game start(platform, options.seed);
     std::string error;
@@ -347,7 +411,7 @@ RouteResult find_easiest_route(Platform& platform, Integer level, const RouteOpt
         r.why = "the level has more melons than the solver keeps track of";
         return r;
     }
-    Planner planner(start, options, deadline);
+    Planner planner(start, options, began, deadline);
     return planner.run();
 }
 

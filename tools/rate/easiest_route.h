@@ -8,7 +8,8 @@
 // exit), each search heading a different way; every move found is then tried under the
 // timing model. A best-first search over the rests keeps the route whose weakest move is
 // strongest so far (then the fewest expected lives, then the least way to go), and ends
-// when the rest it takes next is the finished level.
+// when the rest it takes next is the finished level. On a large level, past half its
+// budget (of rests or of time) it heads for the finish by the least way instead.
 
 #include <cstdint>
 #include <iosfwd>
@@ -24,8 +25,8 @@ namespace zorblax {
 struct RouteOptions {
     TimingModel model;
     std::uint64_t seed = 1;       // the guards of the game the route is made in
-    int planning_trials = 48;     // tries per move while routes are compared
-    double time_limit = 120;      // seconds for the whole search
+    int planning_trials = 32;     // tries per move while routes are compared
+    double time_limit = 60;       // seconds for the whole search
     std::ostream* log = nullptr;  // each rest taken, when wanted
 };
 
@@ -46,6 +47,7 @@ struct RouteResult {
     Route route;
     std::vector<MoveOdds> odds;  // per move, from the planning tries
     int rests = 0;               // rests taken from the queue
+    bool hurried = false;        // the budget ran short: the route is a good one, not surely the best
     std::string why;             // when not found: a sentence for the user
 };
 

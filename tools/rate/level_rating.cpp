@@ -47,9 +47,12 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
     r.ticks = found.route.ticks();
     r.hardest_success = 1;
     r.route_success = 1;
+    // (other draws of the guards than the search's, so the figures are not the luck
+    // that chose the route)
+    const GuardDraws draws(start, options.model.trials, options.model.seed + 1);
     std::uint64_t salt = 0x5EED;
     for (const Move& move : found.route.moves) {
-        const MoveOdds odds = try_move(start, move, options.model, options.model.trials, ++salt);
+        const MoveOdds odds = try_move(draws, move, options.model, ++salt);
         r.odds.push_back(odds);
         r.hardest_success = std::min(r.hardest_success, odds.success());
         r.route_success *= odds.success();

@@ -48,30 +48,15 @@ bool contains(const MelonSet& have, const MelonSet& need) {
 
 enum class TryEnd { Success, LifeLost, Missed };
 
-// The player's place and the guards' chance for one try: a fresh draw of every guard's
-// heading and of the steps they have taken, the player standing at the rest.
-Game draw_world(const Game& start, const Move& move, std::mt19937_64& chance) {
-    Game game = start;
+// Where the player waits while the guards are drawn: far from every box and guard,
+// inside the world.
+constexpr Integer kParkedAt = -20000;  // twips, on both axes
+
+// The try's game: the guards of one draw, the player standing at the move's rest.
+Game at_rest(const Game& world, const Move& move) {
+    Game game = world;
     Form1& f = game.form;
-    game.random = Random(chance());
-    for (std::size_t i = 0; i < f.enemy.size() && i < f.enemy_heading_right.size(); ++i) {
-        if (!f.enemy[i].Visible) continue;
-        const bool right = (chance() & 1u) != 0;
-        f.enemy_heading_right[i] = right ? 1 : 0;
-        f.enemy[i].Picture = right ? pictures::kGuardRight : pictures::kGuardLeft;
-    }
-    const Integer points_at_start = f.points;
-    restore_player(f, move.from, points_at_start);
-    const auto warm_up = static_cast<std::int32_t>(chance() % kWarmUpTicks);
-    for (std::int32_t t = 0; t < warm_up; ++t) {
-        hold_keys(f, {});
-        tick(game);
-    }
-    // (a rest is out of every guard's reach, so the wait cost nothing; the phase of the
-    // resting bounce is put back to the route's own)
-    f.lives = start.form.lives;
-    f.died_in_level = false;
-    restore_player(f, move.from, points_at_start);
+    restore_player(f, move.from, world.form.points);
     f.butter_time = move.from_butter_time;
     return game;
 }
@@ -171,12 +156,41 @@ bool condition_holds(const Form1& f, const GuardCondition& c) {
            std::abs(f.enemy[c.guard].Left - c.left) <= kConditionWindow;
 }
 
-MoveOdds try_move(const Game& start, const Move& move, const TimingModel& model, int trials, std::uint64_t salt) {
+GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
+    worlds_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    PlayerState parked;
+    parked.pos_x = kParkedAt;
+    parked.pos_y = kParkedAt;
+    for (int j = 0; j < count; ++j) {
+        std::mt19937_64 chance(mix(mix(seed, 0xD4A3u), static_cast<std::uint64_t>(j)));
+        Game game = start;
+        Form1& f = game.form;
+        game.random = Random(chance());
+        for (std::size_t i = 0; i < f.enemy.size() && i < f.enemy_heading_right.size(); ++i) {
+            if (!f.enemy[i].Visible) continue;
+            const bool right = (chance() & 1u) != 0;
+            f.enemy_heading_right[i] = right ? 1 : 0;
+            f.enemy[i].Picture = right ? pictures::kGuardRight : pictures::kGuardLeft;
+        }
+        const auto warm_up = static_cast<std::int32_t>(chance() % kWarmUpTicks);
+        for (std::int32_t t = 0; t < warm_up; ++t) {
+            restore_player(f, parked, start.form.points);
+            hold_keys(f, {});
+            tick(game);
+        }
+        f.lives = start.form.lives;
+        f.died_in_level = false;
+        worlds_.push_back(std::move(game));
+    }
+}
+
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt) {
     MoveOdds odds;
-    const std::int32_t lowest = lowest_floor(start.form);
-    for (int j = 0; j < trials; ++j) {
+    if (draws.count() == 0) return odds;
+    const std::int32_t lowest = lowest_floor(draws.world(0).form);
+    for (int j = 0; j < draws.count(); ++j) {
         std::mt19937_64 chance(mix(mix(model.seed, salt), static_cast<std::uint64_t>(j)));
-        Game game = draw_world(start, move, chance);
+        Game game = at_rest(draws.world(j), move);
         const TryEnd end = play_try(game, move, model.sigma, chance, lowest);
         ++odds.trials;
         if (end == TryEnd::Success) ++odds.successes;

@@ -5,6 +5,7 @@
 // is where it was when the route was made. Many tries give a move's odds.
 
 #include <cstdint>
+#include <vector>
 
 #include "game/form.h"
 #include "move.h"
@@ -32,10 +33,22 @@ struct MoveOdds {
     double expected_failures() const;
 };
 
-// Tries `move` of the level that `start` holds (a game just started at the level) as a
-// person would, `trials` times. `salt` tells the moves of one route apart, so that each
-// gets its own draws.
-MoveOdds try_move(const Game& start, const Move& move, const TimingModel& model, int trials, std::uint64_t salt);
+// The guards as chance may have put them when a person arrives at a rest: for each try,
+// a fresh draw of every guard's first heading and of the steps it has taken since. Drawn
+// once per level and shared by its moves, so that moves are compared on the same luck.
+class GuardDraws {
+public:
+    GuardDraws(const Game& start, int count, std::uint64_t seed);
+    int count() const { return static_cast<int>(worlds_.size()); }
+    const Game& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::vector<Game> worlds_;
+};
+
+// Tries `move` as a person would, once in each of the guards' draws. `salt` tells the
+// moves of one route apart, so that each gets its own timing errors.
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt);
 
 // True when the guard named by `condition` is where it says, give or take a few ticks
 // of its walk: a person sees the moment, not the twip.

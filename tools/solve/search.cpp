@@ -155,6 +155,7 @@ void Search::restore(const Node& node) {
 
 void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys,
                  std::uint8_t length, std::int32_t waited) {
+    if (keep_only_ && !keep_only_(state)) return;
     if (!visited_.improve(digest(state, tick), tick)) return;
     Node node;
     node.pos_x = state.pos_x;

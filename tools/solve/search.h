@@ -70,6 +70,9 @@ public:
     // Ends the search also at the first state reached for which `stop` is true, as if
     // it completed the level: a planner of moves between rests stops at a rest.
     void stop_also_at(std::function<bool(const PlayerState&)> stop) { stop_also_ = std::move(stop); }
+    // Drops every state for which `keep` is false: a planner of careful moves keeps
+    // only states a careful person would be in.
+    void keep_only(std::function<bool(const PlayerState&)> keep) { keep_only_ = std::move(keep); }
 
     // When Solved: the keys from the start to the tick that completes the level (or to
     // the state that `stop_also_at` asked for).
@@ -138,6 +141,7 @@ private:
     std::vector<InputRun> solution_;
     std::int64_t solution_ticks_ = 0;
     std::function<bool(const PlayerState&)> stop_also_;
+    std::function<bool(const PlayerState&)> keep_only_;
 };
 
 }  // namespace zorblax
