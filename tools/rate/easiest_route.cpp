@@ -30,6 +30,8 @@ constexpr double kGuardConcern = 900;  // twips
 constexpr std::size_t kMoveStates = 400000;
 constexpr std::size_t kMoveExpansions = 15000;
 constexpr std::size_t kExpansionsPerStep = 500;
+// States of the one search that goes the rest of the way when no short move leads on.
+constexpr std::size_t kFinishStates = 2'000'000;
 // Rests closer than this (and with the same melons) are taken to be the same rest.
 constexpr Integer kRestCellX = 150, kRestCellY = 60;  // twips
 
@@ -132,6 +134,8 @@ private:
         return std::min(way, NavigationGrid::kUnreachable) + static_cast<float>(left) * melon_way_;
     }
     void expand(std::size_t index);
+    bool finish_from(std::size_t index);
+    RouteResult route_to(std::size_t last);
     bool search_moves(std::size_t index, const Round& round);
     void offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
     RouteResult finish(RouteOutcome outcome, std::string why);
@@ -312,6 +316,38 @@ void Planner::expand(std::size_t index) {
     if (!search_moves(index, kCoarse) && Clock::now() < deadline_) search_moves(index, kFine);
 }
 
+RouteResult Planner::route_to(std::size_t last) {
+    std::vector<std::size_t> chain;
+    for (int i = static_cast<int>(last); nodes_[static_cast<std::size_t>(i)].parent >= 0;
+         i = nodes_[static_cast<std::size_t>(i)].parent)
+        chain.push_back(static_cast<std::size_t>(i));
+    std::reverse(chain.begin(), chain.end());
+    for (const std::size_t i : chain) {
+        result_.route.moves.push_back(nodes_[i].move);
+        result_.odds.push_back(nodes_[i].odds);
+    }
+    return finish(RouteOutcome::Found, "");
+}
+
+bool Planner::finish_from(std::size_t index) {
+    const Game here_game = nodes_[index].game;
+    SearchLevel here(here_game);
+    const std::size_t before = nodes_.size();
+    for (const Round& round : {kCoarse, kFine}) {
+        for (const Guide guide : {Guide::NearestMelon, Guide::BestOrder}) {
+            Search search(here, guide, round, kFinishStates);
+            Search::Progress progress = Search::Progress::Searching;
+            while (progress == Search::Progress::Searching && Clock::now() < deadline_)
+                progress = search.advance(kExpansionsPerStep, deadline_);
+            if (progress != Search::Progress::Solved) continue;
+            offer(index, search.solution(), 0xF1F1u + static_cast<std::uint64_t>(guide));
+            for (std::size_t i = before; i < nodes_.size(); ++i)
+                if (nodes_[i].finished) return true;
+        }
+    }
+    return false;
+}
+
 RouteResult Planner::run() {
     melon_way_ = base_.tour.longest_leg() + 1;
     Game first = start_;
@@ -350,19 +386,18 @@ RouteResult Planner::run() {
                           << s.melons_taken.count() << " melons at tick " << node.tick << ", weakest move "
                           << node.weakest << ", lives " << node.lives << (node.finished ? ", finished" : "") << "\n";
         }
-        if (node.finished) {
-            std::vector<std::size_t> chain;
-            for (int i = static_cast<int>(entry.node); nodes_[static_cast<std::size_t>(i)].parent >= 0;
-                 i = nodes_[static_cast<std::size_t>(i)].parent)
-                chain.push_back(static_cast<std::size_t>(i));
-            std::reverse(chain.begin(), chain.end());
-            for (const std::size_t i : chain) {
-                result_.route.moves.push_back(nodes_[i].move);
-                result_.odds.push_back(nodes_[i].odds);
-            }
-            return finish(RouteOutcome::Found, "");
-        }
+        if (node.finished) return route_to(entry.node);
         expand(entry.node);
+    }
+    // No short move leads on from any rest found: go the rest of the way in one move,
+    // from the rest nearest the goal, as the solver alone would.
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < nodes_.size(); ++i)
+        if (!nodes_[i].finished && nodes_[i].way < nodes_[nearest].way) nearest = i;
+    if (options_.log) *options_.log << "no rest leads on: the rest of the way in one move\n";
+    if (finish_from(nearest)) {
+        for (std::size_t i = 0; i < nodes_.size(); ++i)
+            if (nodes_[i].finished && nodes_[i].parent == static_cast<int>(nearest)) return route_to(i);
     }
     return finish(RouteOutcome::NoRoute,
                   "no line of rests reaches the exit: from the rests found, the solver's moves reach no further");
