@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/lvl1.txt .. data/lvlN.txt from the level designs in this folder.
+"""Writes data/lvl1.txt .. data/lvlN.txt from the level designs in this folder, in the
+order that order.py gives (LEVEL arguments are shipped numbers).
 
     tools/levelgen/make_levels.py [--out DIR] [--check] [LEVEL ...]
 
@@ -17,6 +18,7 @@ import easy  # noqa: E402
 import hard  # noqa: E402
 import insane  # noqa: E402
 import give_up  # noqa: E402
+from order import ORDER  # noqa: E402
 
 TIERS = [easy, hard, insane, give_up]
 
@@ -33,6 +35,13 @@ def all_levels():
     return dict(sorted(found.items()))
 
 
+def shipped_levels():
+    """{shipped number: builder}: the designs in the order of ORDER."""
+    designs = all_levels()
+    assert sorted(ORDER) == sorted(designs), "ORDER must name every design once"
+    return {number: designs[design] for number, design in enumerate(ORDER, start=1)}
+
+
 def main():
     repo = pathlib.Path(__file__).resolve().parents[2]
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -41,7 +50,7 @@ def main():
     parser.add_argument("levels", nargs="*", type=int)
     args = parser.parse_args()
 
-    levels = all_levels()
+    levels = shipped_levels()
     wanted = args.levels or list(levels)
     bad = False
     for number in wanted:
