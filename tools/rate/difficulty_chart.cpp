@@ -13,8 +13,8 @@ namespace zorblax::chart {
 
 namespace {
 
-constexpr int kWidth = 1400, kHeight = 760;  // pixels
-constexpr int kLeft = 80, kRight = 30, kTop = 50;
+constexpr int kWidth = 1400, kHeight = 790;  // pixels
+constexpr int kLeft = 80, kRight = 60, kTop = 80;
 constexpr int kScoreHeight = 440;             // the score panel
 constexpr int kGap = 50;
 constexpr int kSuccessHeight = 160;           // the hardest-move panel
@@ -109,14 +109,16 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
         for (const LevelPoint& pt : points)
             if (pt.level >= t.first && pt.level <= t.last) scores.push_back(pt.score);
         p.setPen(QColor(60, 60, 60));
-        p.drawText(QRectF(band.left(), kTop - 40, band.width(), 20), Qt::AlignCenter, t.name);
+        // (a narrow band's texts may spill over its edges, centred on it)
+        const QRectF label(band.center().x() - 100, kTop - 44, 200, 20);
+        p.drawText(label, Qt::AlignCenter, t.name);
         if (!scores.empty()) {
             const double m = median(scores);
             const double y = y_of_score(m);
             p.setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));
             p.drawLine(QPointF(band.left(), y), QPointF(band.right(), y));
             p.setPen(QColor(60, 60, 60));
-            p.drawText(QRectF(band.left(), kTop - 22, band.width(), 20), Qt::AlignCenter,
+            p.drawText(label.translated(0, 20), Qt::AlignCenter,
                        QStringLiteral("median %1").arg(m, 0, 'f', 2));
         }
     }
@@ -138,7 +140,12 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
         p.setPen(QPen(QColor(150, 150, 150), 1, s == kEasyHardest || s == kAnyHardest ? Qt::DashLine : Qt::SolidLine));
         p.drawLine(QPointF(kLeft, y), QPointF(kWidth - kRight, y));
         p.setPen(QColor(60, 60, 60));
-        p.drawText(QRectF(0, y - 9, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter, QString::number(s));
+        // the two bars' values at the right, the scale's at the left
+        if (s == kEasyHardest || s == kAnyHardest)
+            p.drawText(QRectF(kWidth - kRight + 4, y - 9, kRight - 4, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(s));
+        else
+            p.drawText(QRectF(0, y - 9, kLeft - 8, 18), Qt::AlignRight | Qt::AlignVCenter, QString::number(s));
     }
     for (int level = 5; level <= last_level; level += 5) {
         p.drawText(QRectF(x_of(level) - 20, success_top + kSuccessHeight + 4, 40, 18), Qt::AlignCenter,
@@ -178,7 +185,8 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
     font.setPixelSize(17);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QRectF(kLeft, 4, plot_w, 22), Qt::AlignLeft, "Difficulty of the levels for a person (timing spread 2 ticks)");
+    p.drawText(QRectF(kLeft, 6, plot_w, 22), Qt::AlignLeft,
+               "Difficulty of the levels for a person: score, and below it the chance that the hardest move succeeds");
     return image;
 }
 
