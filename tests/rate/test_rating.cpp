@@ -30,7 +30,7 @@ constexpr const char* kEmptyFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;20
 // A crawl tunnel whose floor a guard patrols: too low to jump the guard inside it, so
 // the way through is to wait on the step at its mouth until the guard has gone by.
 constexpr const char* kCrawlTunnel =
-    "1000;6800;4;9000;6500;600;300;2000;8000;8000;300;3500;500;5000;6800;800;7400;1200;900;0;"
+    "500;6800;4;11200;6500;600;300;1500;8000;11000;300;3000;500;7000;6800;0;7400;1500;900;0;"
     "x;false;x;true;x;false;x;false;";
 
 RatingResult rate(const char* level, std::uint64_t seed = 1) {
@@ -112,13 +112,14 @@ TEST(Rating, GivesUpWithAReasonOnALevelThatCannotBeBuilt) {
 }
 
 // The ordinary solver waits too: in the crawl tunnel it stands at the mouth for
-// hundreds of ticks while the guard walks off, then follows it through.
+// hundreds of ticks while the guard walks off, then follows it through. (Without waits
+// the search filled its four million states here and gave up.)
 TEST(SolverWaits, ThroughACrawlTunnelBehindATallGuard) {
     testing::MemoryPlatform platform;
     platform.files["lvl2.txt"] = kCrawlTunnel;
     SolverOptions options;
     options.seed = 1;
-    options.time_limit = 60;
+    options.time_limit = 600;  // a few seconds in an optimised build; more under the sanitizers
     const SolveResult result = solve_level(platform, kLevel, options);
     ASSERT_EQ(result.outcome, SolveOutcome::Solved) << result.why;
     std::int64_t standing = 0;
