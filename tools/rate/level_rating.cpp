@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <ostream>
 
-#include "dir_platform.h"
 #include "sim_run.h"
 
 namespace zorblax {
