@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/lvl1.txt .. data/lvlN.txt from the level designs in this folder, in the
-order that order.py gives (LEVEL arguments are shipped numbers).
+"""Writes data/lvl1.txt .. data/lvlN.txt from the level designs in this folder.
 
     tools/levelgen/make_levels.py [--out DIR] [--check] [LEVEL ...]
 
@@ -18,7 +17,6 @@ import easy  # noqa: E402
 import hard  # noqa: E402
 import insane  # noqa: E402
 import give_up  # noqa: E402
-from order import ORDER  # noqa: E402
 
 TIERS = [easy, hard, insane, give_up]
 
@@ -35,13 +33,6 @@ def all_levels():
     return dict(sorted(found.items()))
 
 
-def shipped_levels():
-    """{shipped number: builder}: the designs in the order of ORDER."""
-    designs = all_levels()
-    assert sorted(ORDER) == sorted(designs), "ORDER must name every design once"
-    return {number: designs[design] for number, design in enumerate(ORDER, start=1)}
-
-
 def main():
     repo = pathlib.Path(__file__).resolve().parents[2]
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -50,7 +41,7 @@ def main():
     parser.add_argument("levels", nargs="*", type=int)
     args = parser.parse_args()
 
-    levels = shipped_levels()
+    levels = all_levels()
     wanted = args.levels or list(levels)
     bad = False
     for number in wanted:
