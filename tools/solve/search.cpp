@@ -25,11 +25,18 @@ constexpr std::array<HeldKeys, 6> kKeySets = {{
 // finds its footing one tick in four, so every move that holds up jumps. The longer
 // moves are the shorter ones held on, so one run of ticks yields all three.
 constexpr std::array<std::uint8_t, 3> kMoveLengths = {4, 8, 16};
+// Ticks a wait holds no keys. A player standing still where a guard walks may find the
+// way open once the guard has passed; the longest wait is about the time a guard takes
+// to cross a wide box, and waits chain. Multiples of four keep the resting bounce in
+// step, so a wait ends standing as it began.
+constexpr std::array<std::uint8_t, 4> kWaitLengths = {32, 64, 128, 252};
 
 constexpr Integer kGridCell = 60;              // twips between samples of the way-finding grid
 constexpr Integer kLargestGridCell = 8000;     // twips: a grid this coarse fits any level in the map memory
 constexpr float kTypicalSpeed = 20;            // twips per tick, to turn way into ticks
 constexpr float kHeuristicWeight = 3;          // greed: ticks of way ahead against ticks spent
+constexpr float kWaitWeight = 0.1f;           // a tick spent waiting counts this much of one spent moving:
+                                               // else a long wait for a guard comes after every hopeless try
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -165,7 +172,8 @@ void Search::restore(const Node& node) {
 }
 
 void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys,
-                 std::uint8_t length) {
+                 std::uint8_t length, std::int32_t waited) {
+    if (keep_only_ && !keep_only_(state)) return;
     if (!visited_.improve(digest(state, tick), tick)) return;
     Node node;
     node.pos_x = state.pos_x;
@@ -177,6 +185,7 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
     node.length = length;
     node.tick = tick;
     node.parent = parent;
+    node.waited = waited + (parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].waited : 0);
     std::uint64_t set_digest = 0;
     for (const auto word : state.melons_taken.bits) set_digest = mix(set_digest, word);
     const auto [known, added] =
@@ -190,7 +199,8 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
         nearest_ahead_ = to_go;
         nearest_ = nodes_.size() - 1;
     }
-    const float priority = static_cast<float>(tick) + kHeuristicWeight * to_go;
+    const float spent = static_cast<float>(tick - node.waited) + kWaitWeight * static_cast<float>(node.waited);
+    const float priority = spent + kHeuristicWeight * to_go;
     open_.push({priority, to_go, static_cast<std::uint32_t>(nodes_.size() - 1)});
 }
 
@@ -233,13 +243,58 @@ Search::Progress Search::expand(std::uint32_t index, Clock::time_point deadline)
             ++next_length;
             const PlayerState child = capture_player(f);
             if (lost(child)) break;
+            if (stops(child, index, k, step, now)) return Progress::Solved;
             add(child, now, static_cast<std::int32_t>(index), k, step);
             if (nodes_.size() >= state_limit_) return Progress::StateLimit;
             // with many melons, weighing one state can take milliseconds
             if (Clock::now() >= deadline) return Progress::Searching;
         }
     }
+    return expand_wait(index, deadline);
+}
+
+Search::Progress Search::expand_wait(std::uint32_t index, Clock::time_point deadline) {
+    const Node node = nodes_[index];
+    const PlayerState here = state_of(node);
+    if (!level_.world.has_guards() || here.speed_x != 0 || !here.on_ground() || !near_guard(here))
+        return Progress::Searching;
+    restore(node);
+    Form1& f = scratch_.form;
+    std::size_t next_length = 0;
+    for (std::uint8_t step = 1; step <= kWaitLengths.back(); ++step) {
+        const std::int32_t now = node.tick + step;
+        if (now >= level_.tick_horizon) break;
+        hold_keys(f, kKeySets[0]);
+        tick(scratch_);
+        if (f.lives != level_.lives_at_start || f.died_in_level) {
+            scratch_spoilt_ = true;
+            break;
+        }
+        if (level_complete(f)) {
+            solution_ = path_to(static_cast<std::int32_t>(index));
+            solution_.push_back({step, kKeySets[0]});
+            solution_ticks_ = now;
+            return Progress::Solved;
+        }
+        if (!level_.world.record(scratch_, now)) return Progress::WorldChanged;
+        if (step != kWaitLengths[next_length]) continue;
+        ++next_length;
+        const PlayerState child = capture_player(f);
+        if (stops(child, index, 0, step, now)) return Progress::Solved;
+        add(child, now, static_cast<std::int32_t>(index), 0, step, step);
+        if (nodes_.size() >= state_limit_) return Progress::StateLimit;
+        if (Clock::now() >= deadline) return Progress::Searching;
+    }
     return Progress::Searching;
+}
+
+bool Search::stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
+                   std::int32_t now) {
+    if (!stop_also_ || !stop_also_(child)) return false;
+    solution_ = path_to(static_cast<std::int32_t>(parent));
+    solution_.push_back({length, kKeySets[keys]});
+    solution_ticks_ = now;
+    return true;
 }
 
 Search::Progress Search::advance(std::size_t expansions, Clock::time_point deadline) {

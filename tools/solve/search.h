@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <queue>
 #include <unordered_map>
@@ -83,7 +84,15 @@ public:
     // its deadline may have left its last state half expanded, so it is not resumed.
     Progress advance(std::size_t expansions, Clock::time_point deadline);
 
-    // When Solved: the keys from the start to the tick that completes the level.
+    // Ends the search also at the first state reached for which `stop` is true, as if
+    // it completed the level: a planner of moves between rests stops at a rest.
+    void stop_also_at(std::function<bool(const PlayerState&)> stop) { stop_also_ = std::move(stop); }
+    // Drops every state for which `keep` is false: a planner of careful moves keeps
+    // only states a careful person would be in.
+    void keep_only(std::function<bool(const PlayerState&)> keep) { keep_only_ = std::move(keep); }
+
+    // When Solved: the keys from the start to the tick that completes the level (or to
+    // the state that `stop_also_at` asked for).
     const std::vector<InputRun>& solution() const { return solution_; }
     std::int64_t solution_ticks() const { return solution_ticks_; }
 
@@ -105,6 +114,7 @@ private:
         std::uint32_t melons = 0;
         std::int32_t tick = 0;
         std::int32_t parent = -1;
+        std::int32_t waited = 0;  // ticks of waits on the way here
     };
     struct OpenEntry {
         float priority;
@@ -121,9 +131,13 @@ private:
     bool lost(const PlayerState& s) const;
     PlayerState state_of(const Node& node) const;
     void restore(const Node& node);
-    void add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys, std::uint8_t length);
+    void add(const PlayerState& state, std::int32_t tick, std::int32_t parent, std::uint8_t keys, std::uint8_t length,
+             std::int32_t waited = 0);
     std::vector<InputRun> path_to(std::int32_t node) const;
     Progress expand(std::uint32_t index, Clock::time_point deadline);
+    Progress expand_wait(std::uint32_t index, Clock::time_point deadline);
+    bool stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
+               std::int32_t now);
 
     SearchLevel& level_;
     Guide guide_;
@@ -143,6 +157,8 @@ private:
 
     std::vector<InputRun> solution_;
     std::int64_t solution_ticks_ = 0;
+    std::function<bool(const PlayerState&)> stop_also_;
+    std::function<bool(const PlayerState&)> keep_only_;
 };
 
 }  // namespace zorblax

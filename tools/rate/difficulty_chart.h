@@ -1,0 +1,24 @@
+#pragma once
+// The difficulty curve as a picture: each level's score against its number, the four
+// tiers as bands, and below it each level's hardest move's chance of success.
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace zorblax::chart {
+
+struct LevelPoint {
+    int level = 0;
+    double score = 0;
+    double hardest_success = 0;
+    double expected_lives = 0;
+};
+
+// Reads one JSON object per line (zorblax-rate's output); lines that are not one are
+// skipped and counted in `skipped`.
+std::vector<LevelPoint> readRatings(const QString& path, int& skipped, QString& error);
+
+QImage drawDifficulty(const std::vector<LevelPoint>& points);
+
+}  // namespace zorblax::chart

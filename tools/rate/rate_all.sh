@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Rates every level in data/ with zorblax-rate, two at a time, writes the ratings to
+# data/ratings.jsonl (one JSON line per level), prints how the difficulty curve meets
+# its targets and the time taken, and redraws docs/difficulty.png.
+#
+# usage: tools/rate/rate_all.sh [BUILD_DIR]      (BUILD_DIR defaults to ./build)
+#   RATE_JOBS        levels rated at once (default 2)
+#   RATE_TIME_LIMIT  seconds allowed per level (default 40)
+# A level that cannot be rated is reported and makes the script exit with status 1;
+# the ratings file is then left as it was.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+rate="$build/tools/rate/zorblax-rate"
+chart="$build/tools/rate/zorblax-difficulty-chart"
+jobs="${RATE_JOBS:-2}"
+limit="${RATE_TIME_LIMIT:-40}"
+if [[ ! -x "$rate" ]]; then
+    echo "rate_all: no zorblax-rate at $rate; build the zorblax-rate target first" >&2
+    exit 2
+fi
+data="$root/data"
+levels=$(find "$data" -maxdepth 1 -name 'lvl*.txt' -printf '%f\n' | sed -n 's/^lvl\([0-9][0-9]*\)\.txt$/\1/p' | sort -n)
+if [[ -z "$levels" ]]; then
+    echo "rate_all: no level files in $data" >&2
+    exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export rate data work limit
+
+rate_one() {
+    local n=$1 start end
+    start=$(date +%s.%N)
+    if "$rate" --level-dir "$data" --level "$n" --time-limit "$limit" >"$work/$n.json" 2>"$work/$n.err"; then
+        end=$(date +%s.%N)
+        awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$n.time"
+    else
+        end=$(date +%s.%N)
+        awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$n.time"
+        rm -f "$work/$n.json"
+    fi
+}
+export -f rate_one
+
+all_start=$(date +%s.%N)
+printf '%s\n' $levels | xargs -P "$jobs" -I{} bash -c 'rate_one {}'
+all_end=$(date +%s.%N)
+
+failed=()
+for n in $levels; do
+    if [[ -s "$work/$n.json" ]]; then
+        printf 'level %2d  %7.2f s  %s' "$n" "$(cat "$work/$n.time")" "$(cat "$work/$n.json")"
+        echo
+    else
+        echo "level $n  $(cat "$work/$n.time") s  NOT RATED: $(tail -n 1 "$work/$n.err")"
+        failed+=("$n")
+    fi
+done
+if ((${#failed[@]} > 0)); then
+    echo "not rated: ${failed[*]}" >&2
+    exit 1
+fi
+
+for n in $levels; do cat "$work/$n.json"; done >"$data/ratings.jsonl"
+echo
+status=0
+python3 "$root/tools/rate/curve_figures.py" "$data/ratings.jsonl" "$work" $levels || status=$?
+awk -v s="$all_start" -v e="$all_end" -v j="$jobs" 'BEGIN { printf "whole rating: %.1f s with %d levels at once\n", e - s, j }'
+
+if [[ -x "$chart" ]]; then
+    QT_QPA_PLATFORM=offscreen "$chart" --ratings "$data/ratings.jsonl" --out "$root/docs/difficulty.png"
+    echo "wrote docs/difficulty.png"
+else
+    echo "rate_all: no zorblax-difficulty-chart at $chart: the picture is not redrawn" >&2
+fi
+exit "$status"
