@@ -136,7 +136,7 @@ TEST_F(SimTest, APlusSignIsAllowedBeforeAWholeNumber) {
     const SimRun r = run(level_args() + " --ticks +5 --inputs " + (dir / "plus.txt").string());
     EXPECT_EQ(r.status, 0);
     ASSERT_FALSE(r.lines.empty());
-    EXPECT_EQ(r.lines.back(), R"({"result": "timeout", "ticks": 5, "points": 0, "lives": 3})");
+    EXPECT_EQ(r.lines.back(), R"({"result": "timeout", "ticks": 5, "points": 0, "lives": 3, "code": null})");
 }
 
 TEST_F(SimTest, TheSameSeedGivesTheSameGame) {
