@@ -32,7 +32,8 @@ paths=$(awk '{ print $6 }' <<<"$listing")
 expect=(
   ./usr/games/zorblax ./usr/lib/games/zorblax/zorblax
   ./usr/games/zorblax-sim ./usr/games/zorblax-solve ./usr/games/zorblax-preview
-  ./usr/share/applications/zorblax.desktop
+  ./usr/games/zorblax-rate ./usr/games/zorblax-edit
+  ./usr/share/applications/zorblax.desktop ./usr/share/applications/zorblax-edit.desktop
   ./usr/share/metainfo/org.example.zorblax.metainfo.xml
   ./usr/share/doc/zorblax/copyright ./usr/share/doc/zorblax/changelog.gz
 )
@@ -57,7 +58,7 @@ done <<<"$listing"
 # --- the unpacked tree: desktop entry, metadata, manual pages, programs
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
-desktop-file-validate "$root/usr/share/applications/zorblax.desktop" || fail "desktop-file-validate"
+desktop-file-validate "$root"/usr/share/applications/zorblax*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.zorblax.metainfo.xml" >"$work/as.txt" ||
   { cat "$work/as.txt" >&2; fail "appstreamcli validate"; }
 # The metadata together with the desktop entry and icons it points at.

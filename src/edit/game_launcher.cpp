@@ -20,8 +20,13 @@ constexpr std::string_view kPictures[] = {pictures::kMelon, pictures::kPlayerRig
 }  // namespace
 
 QString GameLauncher::gameProgram() {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kGameName);
-    if (QFileInfo(beside).isExecutable()) return beside;
+#ifdef ZORBLAX_INSTALLED_GAME
+    // Installed, the command beside the editor is the game's launcher, which would start it
+    // in the shipped levels' folder: the program behind it is the one to run here.
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZORBLAX_INSTALLED_GAME)));
+    if (QFileInfo(installed).isExecutable()) return installed;
+#endif
 #ifdef ZORBLAX_BUILT_GAME
     if (QFileInfo(QStringLiteral(ZORBLAX_BUILT_GAME)).isExecutable()) return QStringLiteral(ZORBLAX_BUILT_GAME);
 #endif

@@ -15,7 +15,7 @@ class GameLauncher : public QObject {
 public:
     explicit GameLauncher(QObject* parent = nullptr) : QObject(parent) {}
 
-    // The game program: beside the editor, in the build tree, or on the PATH. Empty
+    // The game program: where the install puts it, in the build tree, or on the PATH. Empty
     // when there is none.
     static QString gameProgram();
 
