@@ -20,7 +20,6 @@ std::size_t slot(ArrowDirection d) { return static_cast<std::size_t>(d); }
 PlayField::PlayField(const Form1& form, PictureStore& pictures, QWidget* parent)
     : QWidget(parent),
       form_(form),
-      pictures_(pictures),
       painter_(pictures),
       livesText_(interfaceFont()),
       pointsText_(interfaceFont()),

@@ -41,7 +41,6 @@ private:
     const Sprite* spriteAt(QPoint pos) const;
 
     const Form1& form_;
-    PictureStore& pictures_;
     LevelPainter painter_;
     SurfaceText livesText_, pointsText_, pauseText_, bannerText_;
     std::array<QImage, 3> arrowImages_;  // by ArrowDirection
