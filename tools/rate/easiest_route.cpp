@@ -4,11 +4,14 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <tuple>
 
 #include "game/guard_pass.h"
+#include "move_polish.h"
+#include "move_repertoire.h"
 #include "game/tick.h"
 #include "rest.h"
 #include "search.h"
@@ -32,8 +35,19 @@ constexpr std::size_t kMoveExpansions = 15000;
 constexpr std::size_t kExpansionsPerStep = 500;
 // States of the one search that goes the rest of the way when no short move leads on.
 constexpr std::size_t kFinishStates = 2'000'000;
-// Rests closer than this (and with the same melons) are taken to be the same rest.
-constexpr Integer kRestCellX = 150, kRestCellY = 60;  // twips
+// Rests on the same box this near (and with the same melons) are taken to be the same
+// rest: a person walks that far without a second thought.
+constexpr Integer kRestCellX = 600;  // twips
+// Routes whose weakest moves (or expected lives) differ by less than this are as good as
+// each other to a person; the one with the least way to go is taken first. A move that
+// succeeds this often is sure.
+constexpr double kOddsStep = 0.05;
+// Moves that succeed less often than this under the timing model are polished.
+constexpr double kPolishBelow = 0.97;
+// Twips of way nearer the goal that make a place a move of the repertoire reaches worth
+// going to, when it takes no melon.
+constexpr float kRepertoireStep = 300;
+constexpr std::uint64_t kFreshErrors = 0xF2E5'0000'0000ull;
 
 // The searches run from each rest: heading for the nearest melon or round the best
 // order, stopping at the first rest that gets on by a short step, by a long one, or only
@@ -70,6 +84,7 @@ struct RestNode {
     float way = 0;       // twips still to go, a melon counted as its worth
     bool finished = false;
     bool expanded = false;
+    bool polished = false;  // the move here has been polished, or needs no polish
 };
 
 struct QueueEntry {
@@ -82,18 +97,21 @@ struct QueueEntry {
     }
 };
 
-std::uint64_t rest_key(const PlayerState& s, bool finished) {
+std::uint64_t rest_key(const Form1& f, const PlayerState& s, bool finished) {
     std::uint64_t h = finished ? 0x51ED27u : 0x7A3Du;
     auto mix = [&](std::uint64_t v) {
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
         h *= 0xBF58476D1CE4E5B9ull;
         h ^= h >> 29;
     };
+    mix(static_cast<std::uint32_t>(box_under(f, s.pos_x, s.pos_y)));
     mix(static_cast<std::uint32_t>(s.pos_x / kRestCellX));
-    mix(static_cast<std::uint32_t>(s.pos_y / kRestCellY));
     for (const auto word : s.melons_taken.bits) mix(word);
     return h;
 }
+
+double odds_step(double odds) { return odds >= 1 - kOddsStep ? 1 : std::floor(odds / kOddsStep) * kOddsStep; }
+double lives_step(double lives) { return std::round(lives / kOddsStep) * kOddsStep; }
 
 double hit_distance(const Form1& f, std::size_t i) {
     const Sprite& g = f.enemy[i];
@@ -137,6 +155,15 @@ private:
     bool finish_from(std::size_t index);
     RouteResult route_to(std::size_t last);
     bool search_moves(std::size_t index, const Round& round);
+    void offer_repertoire(std::size_t index);
+    // Polishes the move to a rest about to be taken; true when it got better, and the
+    // rest must then take its new place in the queue.
+    bool polish(std::size_t index);
+    struct Built {
+        Move move;
+        Game game;  // where the move leaves the game when played as found
+    };
+    std::optional<Built> build_move(std::size_t parent, const std::vector<InputRun>& runs) const;
     void offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
     RouteResult finish(RouteOutcome outcome, std::string why);
 
@@ -154,6 +181,9 @@ private:
     bool before(const QueueEntry& a, const QueueEntry& b) const {  // a comes out after b
         if (hurry_) return std::tie(a.way, b.weakest, a.lives) > std::tie(b.way, a.weakest, b.lives);
         return a < b;
+    }
+    static QueueEntry entry_of(const RestNode& n, std::size_t index) {
+        return {odds_step(n.weakest), lives_step(n.lives), n.way, index};
     }
     void push(const QueueEntry& e) {
         queue_.push_back(e);
@@ -175,24 +205,19 @@ RouteResult Planner::finish(RouteOutcome outcome, std::string why) {
     return result_;
 }
 
-void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs, std::uint64_t salt) {
-    auto same_runs = [&](const std::vector<InputRun>& other) {
-        return std::equal(runs.begin(), runs.end(), other.begin(), other.end(),
-                          [](const InputRun& a, const InputRun& b) { return a.ticks == b.ticks && a.keys == b.keys; });
-    };
-    if (std::any_of(tried_.begin(), tried_.end(), same_runs)) return;
-    tried_.push_back(runs);
+std::optional<Planner::Built> Planner::build_move(std::size_t parent_index, const std::vector<InputRun>& runs) const {
     const RestNode& parent = nodes_[parent_index];
-    Move move;
+    Built built{Move{}, parent.game};
+    Move& move = built.move;
     move.from = capture_player(parent.game.form);
     move.from_butter_time = parent.game.form.butter_time;
     move.from_tick = parent.tick;
     std::size_t first = 0;
     while (first < runs.size() && runs[first].keys == HeldKeys{}) move.wait += static_cast<std::int32_t>(runs[first++].ticks);
     move.keys.assign(runs.begin() + static_cast<std::ptrdiff_t>(first), runs.end());
-    if (move.keys.empty()) return;
+    if (move.keys.empty()) return std::nullopt;
 
-    Game game = parent.game;
+    Game& game = built.game;
     Form1& f = game.form;
     const Integer lives = f.lives;
     for (std::int32_t t = 0; t < move.wait; ++t) {
@@ -213,13 +238,13 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
     for (std::int32_t t = 0; t < key_ticks && !level_complete(f); ++t) {
         hold_keys(f, cursor.next());
         tick(game);
-        if (f.lives != lives) return;
+        if (f.lives != lives) return std::nullopt;
         for (std::size_t i = 0; i < f.enemy.size() && i < static_cast<std::size_t>(f.box_count); ++i)
             if (f.enemy[i].Visible) nearest[i] = std::min(nearest[i], hit_distance(f, i));
     }
     move.finishes = level_complete(f);
     if (!move.finishes) {
-        if (!settle(game, kSettleLimit, move.settle) || !out_of_guards_reach(f, f.pos_x, f.pos_y)) return;
+        if (!settle(game, kSettleLimit, move.settle) || !out_of_guards_reach(f, f.pos_x, f.pos_y)) return std::nullopt;
         move.to = capture_player(f);
     }
     const auto closest = std::min_element(nearest.begin(), nearest.end());
@@ -227,12 +252,25 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
         const auto g = static_cast<std::size_t>(closest - nearest.begin());
         move.condition = GuardCondition{g, at_go[g].heading_right, at_go[g].left};
     }
+    return built;
+}
 
-    RestNode child(std::move(game));
-    child.tick = parent.tick + move.ticks();
+void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs, std::uint64_t salt) {
+    auto same_runs = [&](const std::vector<InputRun>& other) {
+        return std::equal(runs.begin(), runs.end(), other.begin(), other.end(),
+                          [](const InputRun& a, const InputRun& b) { return a.ticks == b.ticks && a.keys == b.keys; });
+    };
+    if (std::any_of(tried_.begin(), tried_.end(), same_runs)) return;
+    tried_.push_back(runs);
+    std::optional<Built> built = build_move(parent_index, runs);
+    if (!built) return;
+    MoveOdds odds = try_move(draws_, built->move, options_.model, salt);
+    RestNode child(std::move(built->game));
+    Move& move = built->move;
+    child.tick = nodes_[parent_index].tick + move.ticks();
     child.parent = static_cast<int>(parent_index);
     child.finished = move.finishes;
-    child.odds = try_move(draws_, move, options_.model, salt);
+    child.odds = odds;
     child.move = std::move(move);
     const double p = child.odds.success();
     if (options_.log)
@@ -243,19 +281,19 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
     child.lives = nodes_[parent_index].lives + child.odds.expected_lives();
     child.way = child.finished ? 0 : way_of(child.move.to);
 
-    const std::uint64_t key = rest_key(capture_player(child.game.form), child.finished);
+    const std::uint64_t key = rest_key(child.game.form, capture_player(child.game.form), child.finished);
     const auto known = by_key_.find(key);
     if (known != by_key_.end()) {
         RestNode& old = nodes_[known->second];
         if (old.expanded || std::tie(old.weakest, child.lives) >= std::tie(child.weakest, old.lives)) return;
         old = std::move(child);
-        push({old.weakest, old.lives, old.way, known->second});
+        push(entry_of(old, known->second));
         return;
     }
     by_key_[key] = nodes_.size();
     nodes_.push_back(std::move(child));
     const RestNode& added = nodes_.back();
-    push({added.weakest, added.lives, added.way, nodes_.size() - 1});
+    push(entry_of(added, nodes_.size() - 1));
 }
 
 bool Planner::search_moves(std::size_t index, const Round& round) {
@@ -310,9 +348,53 @@ bool Planner::search_moves(std::size_t index, const Round& round) {
     return found;
 }
 
+bool Planner::polish(std::size_t index) {
+    RestNode& node = nodes_[index];
+    node.polished = true;
+    if (node.parent < 0 || node.odds.successes == node.odds.trials || node.odds.success() >= kPolishBelow) return false;
+    const auto parent = static_cast<std::size_t>(node.parent);
+    const std::uint64_t salt = 0x9011'5400ull + index;
+    MoveOdds polished_odds;
+    const std::vector<InputRun> keys = polish_keys(draws_, node.move, options_.model, salt, polished_odds);
+    if (polished_odds.successes <= node.odds.successes) return false;
+    std::vector<InputRun> runs;
+    if (node.move.wait > 0) runs.push_back({node.move.wait, {}});
+    runs.insert(runs.end(), keys.begin(), keys.end());
+    std::optional<Built> again = build_move(parent, runs);
+    if (!again || again->move.finishes != node.finished) return false;
+    // (fresh timing errors: the polish chose the keys that beat the errors it saw)
+    const MoveOdds odds = try_move(draws_, again->move, options_.model, salt ^ kFreshErrors);
+    if (odds.successes <= node.odds.successes) return false;
+    if (options_.log)
+        *options_.log << "  polished the move here: success " << node.odds.success() << " -> " << odds.success()
+                      << "\n";
+    node.game = std::move(again->game);
+    node.move = std::move(again->move);
+    node.odds = odds;
+    node.tick = nodes_[parent].tick + node.move.ticks();
+    node.weakest = std::min(nodes_[parent].weakest, odds.success());
+    node.lives = nodes_[parent].lives + odds.expected_lives();
+    if (!node.finished) node.way = way_of(node.move.to);
+    return true;
+}
+
+void Planner::offer_repertoire(std::size_t index) {
+    const Game here_game = nodes_[index].game;
+    const PlayerState from = capture_player(here_game.form);
+    const float way_before = base_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
+    std::uint64_t salt = index * 64 + 0x8000'0000ull;
+    for (const RepertoireMove& m : repertoire_moves(here_game)) {
+        const bool gets_on = m.finishes || m.end.melons_taken.count() > from.melons_taken.count() ||
+                             base_.tour.way_left(m.end.pos_x, m.end.pos_y, m.end.melons_taken) <=
+                                 way_before - kRepertoireStep;
+        if (gets_on) offer(index, m.keys, ++salt);
+    }
+}
+
 void Planner::expand(std::size_t index) {
     nodes_[index].expanded = true;
     tried_.clear();
+    offer_repertoire(index);
     if (!search_moves(index, kCoarse) && Clock::now() < deadline_) search_moves(index, kFine);
 }
 
@@ -378,7 +460,13 @@ RouteResult Planner::run() {
         }
         const QueueEntry entry = pop();
         RestNode& node = nodes_[entry.node];
-        if (node.expanded || entry.weakest != node.weakest || entry.lives != node.lives) continue;
+        if (node.expanded || entry.weakest != odds_step(node.weakest) || entry.lives != lives_step(node.lives)) continue;
+        // A move found at the edge of what works is polished into the one a person
+        // would make, once its rest is about to be taken: most moves found never are.
+        if (!node.polished && polish(entry.node)) {
+            push(entry_of(node, entry.node));
+            continue;
+        }
         ++result_.rests;
         if (options_.log) {
             const PlayerState s = capture_player(node.game.form);

@@ -42,6 +42,17 @@ bool out_of_guards_reach(const Form1& f, Integer pos_x, Integer pos_y) {
     return true;
 }
 
+int box_under(const Form1& f, Integer pos_x, Integer pos_y) {
+    const std::int32_t feet = pos_y + static_cast<std::int32_t>(f.player.Height);
+    const std::int32_t right = pos_x + static_cast<std::int32_t>(f.player.Width);
+    for (std::size_t i = 0; i < f.box_rects.size(); ++i) {
+        const Rect& r = f.box_rects[i];
+        if (std::abs(r.top - feet) <= kRestingBounceHeight && pos_x < r.left + r.width && right > r.left)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::int32_t lowest_floor(const Form1& f) {
     std::int32_t lowest = f.start_y + static_cast<std::int32_t>(f.player.Height);
     for (const Rect& r : f.box_rects) lowest = std::max<std::int32_t>(lowest, r.top + r.height);

@@ -16,6 +16,12 @@ bool standing_still(const PlayerState& s);
 // No guard can touch the player at this place, wherever on its box the guard walks.
 bool out_of_guards_reach(const Form1& form, Integer pos_x, Integer pos_y);
 
+// Twips the resting bounce lifts the player's feet off the box top, at most.
+inline constexpr Integer kRestingBounceHeight = 8;
+
+// The box the player's feet are on (within the resting bounce), or -1.
+int box_under(const Form1& form, Integer pos_x, Integer pos_y);
+
 // The twips below which a falling player can only leave the world.
 std::int32_t lowest_floor(const Form1& form);
 

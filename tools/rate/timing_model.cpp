@@ -17,19 +17,15 @@ namespace {
 // below this: about the time a guard takes to walk a wide box there and back, so the
 // guards stand anywhere on their walks.
 constexpr std::int32_t kWarmUpTicks = 2048;
-// Ticks at a rest before the first key goes down when no guard is waited for: room for
-// an early press (the resting bounce's phase is whatever it happens to be).
-constexpr std::int32_t kLeadTicks = 8;
 // A person's key error never exceeds this many ticks (4 spreads of the default).
 constexpr std::int32_t kLargestError = 8;
 // Longest wait for a guard before the try counts as failed: a few of its walks.
 constexpr std::int32_t kLongestWait = 8192;
 // Ticks after the last key change in which the player must come to a stand.
-constexpr std::int32_t kSettleTicks = 128;
+constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 ticks)
 // How far from the route's rest the player may stop and still be there: a person
 // takes a step or two at a safe rest without thinking of it.
 constexpr Integer kRestReach = 300;     // twips along the box
-constexpr Integer kRestHeight = 8;      // twips: the resting bounce, so on the same box top
 // Twips either side of a named guard's place within which a person sees it there.
 constexpr float kConditionWindow = 40;
 
@@ -72,31 +68,21 @@ std::int32_t ticks_until(const Game& game, const GuardCondition& condition) {
     return -1;
 }
 
-// The box the player stands on, or -1.
-int box_under(const Form1& f, Integer pos_x, Integer pos_y) {
-    const std::int32_t feet = pos_y + static_cast<std::int32_t>(f.player.Height);
-    const std::int32_t right = pos_x + static_cast<std::int32_t>(f.player.Width);
-    for (std::size_t i = 0; i < f.box_rects.size(); ++i) {
-        const Rect& r = f.box_rects[i];
-        if (std::abs(r.top - feet) <= kRestHeight && pos_x < r.left + r.width && right > r.left)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // Standing at the route's rest, or anywhere safe on the same box top from which a person
 // walks there: an overshoot on firm ground costs a few steps, not a try.
 bool at_rest_of(const Form1& f, const PlayerState& now, const Move& move) {
     if (!contains(now.melons_taken, move.to.melons_taken) || !out_of_guards_reach(f, now.pos_x, now.pos_y))
         return false;
-    if (std::abs(now.pos_y - move.to.pos_y) <= kRestHeight && std::abs(now.pos_x - move.to.pos_x) <= kRestReach)
+    if (std::abs(now.pos_y - move.to.pos_y) <= kRestingBounceHeight && std::abs(now.pos_x - move.to.pos_x) <= kRestReach)
         return true;
     const int box = box_under(f, now.pos_x, now.pos_y);
     return box >= 0 && box == box_under(f, move.to.pos_x, move.to.pos_y);
 }
 
 TryEnd play_try(Game& game, const Move& move, double sigma, std::mt19937_64& chance, std::int32_t lowest) {
-    std::int32_t go = kLeadTicks;
+    // The resting bounce's phase is whatever it happens to be when the person goes: no
+    // one sees which tick of four the feet touch the box.
+    std::int32_t go = kLeadTicks + static_cast<std::int32_t>(chance() % kBouncePeriod);
     if (move.condition) {
         go = ticks_until(game, *move.condition);
         if (go < 0) return TryEnd::Missed;

@@ -14,6 +14,11 @@ namespace zorblax {
 
 inline constexpr double kDefaultTimingSpread = 2;  // ticks (31 ms at 64 ticks a second)
 inline constexpr int kDefaultTrials = 200;
+// Ticks at a rest before the first key goes down when no guard is waited for: room for
+// an early press.
+inline constexpr std::int32_t kLeadTicks = 8;
+// Ticks of the resting bounce: a player standing still touches the box one tick in so many.
+inline constexpr std::int32_t kBouncePeriod = 4;
 
 struct TimingModel {
     double sigma = kDefaultTimingSpread;  // ticks: the spread of each key change's error

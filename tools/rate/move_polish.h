@@ -1,0 +1,26 @@
+#pragma once
+// A person does not press a key at the last tick that still works: they press it where
+// a little early or late works as well. The solver's moves are a machine's, found in
+// steps of 4 to 16 ticks and often right at an edge; polishing moves each key change
+// towards the middle of the window in which it works, and drops the changes the move
+// does not need, as long as that raises the move's odds under the timing model.
+
+#include <cstdint>
+#include <vector>
+
+#include "move.h"
+#include "timing_model.h"
+
+namespace zorblax {
+
+// Tries of the move that a polish may spend, at most.
+inline constexpr int kPolishTries = 64;
+
+// The keys of `move` (its wait left as it is), changed one edit at a time while each edit
+// raises the share of successes under `model` over `draws` (the same timing errors for
+// every version, by `salt`), or keeps it and needs fewer changes of the keys. Returns the
+// move's own keys when nothing helps. `odds` is set to the odds of the keys returned.
+std::vector<InputRun> polish_keys(const GuardDraws& draws, const Move& move, const TimingModel& model,
+                                  std::uint64_t salt, MoveOdds& odds, int most_tries = kPolishTries);
+
+}  // namespace zorblax
