@@ -235,7 +235,8 @@ std::optional<Planner::Built> Planner::build_move(std::size_t parent_index, cons
     script.runs = move.keys;
     InputScript::Cursor cursor(script);
     const std::int32_t key_ticks = move.key_ticks();
-    for (std::int32_t t = 0; t < key_ticks && !level_complete(f); ++t) {
+    std::int32_t played = 0;
+    for (; played < key_ticks && !level_complete(f); ++played) {
         hold_keys(f, cursor.next());
         tick(game);
         if (f.lives != lives) return std::nullopt;
@@ -243,6 +244,12 @@ std::optional<Planner::Built> Planner::build_move(std::size_t parent_index, cons
             if (f.enemy[i].Visible) nearest[i] = std::min(nearest[i], hit_distance(f, i));
     }
     move.finishes = level_complete(f);
+    // the keys after the finish are never played: the route ends at the exit
+    for (std::int64_t left = played; auto& run : move.keys) {
+        run.ticks = std::min(run.ticks, left);
+        left -= run.ticks;
+    }
+    std::erase_if(move.keys, [](const InputRun& r) { return r.ticks <= 0; });
     if (!move.finishes) {
         if (!settle(game, kSettleLimit, move.settle) || !out_of_guards_reach(f, f.pos_x, f.pos_y)) return std::nullopt;
         move.to = capture_player(f);

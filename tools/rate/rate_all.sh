@@ -5,7 +5,7 @@
 #
 # usage: tools/rate/rate_all.sh [BUILD_DIR]      (BUILD_DIR defaults to ./build)
 #   RATE_JOBS        levels rated at once (default 2)
-#   RATE_TIME_LIMIT  seconds allowed per level (default 40)
+#   RATE_TIME_LIMIT  seconds allowed per level (default 60)
 # A level that cannot be rated is reported and makes the script exit with status 1;
 # the ratings file is then left as it was.
 set -euo pipefail
@@ -15,7 +15,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 rate="$build/tools/rate/zorblax-rate"
 chart="$build/tools/rate/zorblax-difficulty-chart"
 jobs="${RATE_JOBS:-2}"
-limit="${RATE_TIME_LIMIT:-40}"
+limit="${RATE_TIME_LIMIT:-60}"
 if [[ ! -x "$rate" ]]; then
     echo "rate_all: no zorblax-rate at $rate; build the zorblax-rate target first" >&2
     exit 2
