@@ -4,8 +4,9 @@ from level_kit import Level
 
 
 def level_1():
-    # A closed room: run right, hop onto a low block, take three melons and touch the
-    # red door. Walls and a roof catch a player who has not learnt to brake yet.
+    # A closed room: run right, jump a low block (its melon hangs over it on the jump's
+    # arc), take three melons and touch the red door. Walls and a roof catch a player
+    # who has not learnt to brake yet.
     lv = Level("first steps")
     lv.exit(11700, 7200, 600, 1200)        # the red door, standing on the floor
     lv.box(1800, 8400, 10500, 300)         # the floor
@@ -15,7 +16,7 @@ def level_1():
     lv.box(6300, 7800, 1200, 600)          # a low block to hop onto
     lv.start_on(2400, 8400)
     lv.melon(4200, 8100)
-    lv.melon(6800, 7450)
+    lv.melon(6800, 6900)                   # over the block, on a jump's arc
     lv.melon(9500, 8100)
     return lv
 
@@ -26,13 +27,13 @@ def level_2():
     lv = Level("mind the gap")
     lv.exit(11400, 5700, 600, 600)
     lv.box(1800, 7800, 3000, 300)
-    lv.box(6000, 7200, 2400, 300)
+    lv.box(5400, 7200, 3600, 300)
     lv.box(9600, 6300, 2400, 300)
     lv.box(12000, 3600, 300, 3000)         # the far wall
     lv.start_on(2100, 7800)
-    lv.melon(5300, 6600)                   # over the first gap, on the jump's arc
+    lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
     lv.melon(7100, 6900)
-    lv.melon(9000, 5700)                   # over the second gap
+    lv.melon(9300, 5700)                   # over the second gap
     return lv
 
 
