@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "level_rating.h"
+#include "move_polish.h"
+#include "move_repertoire.h"
+#include "rest.h"
 #include "memory_platform.h"
 #include "sim_run.h"
 #include "solver.h"
@@ -41,6 +44,67 @@ RatingResult rate(const char* level, std::uint64_t seed = 1) {
     options.model.seed = seed;
     options.time_limit = 60;
     return rate_level(platform, kLevel, options);
+}
+
+// The player standing still at the start of `level`, as a try of a move begins.
+Game at_start(testing::MemoryPlatform& platform, const char* level) {
+    platform.files["lvl2.txt"] = level;
+    Game game(platform, 1);
+    std::string error;
+    EXPECT_TRUE(start_headless(game, kLevel, error)) << error;
+    std::int32_t ticks = 0;
+    EXPECT_TRUE(settle(game, 256, ticks));
+    return game;
+}
+
+Move move_from(const Game& game, std::vector<InputRun> keys, const PlayerState& to) {
+    Move move;
+    move.from = capture_player(game.form);
+    move.from_butter_time = game.form.butter_time;
+    move.keys = std::move(keys);
+    move.to = to;
+    return move;
+}
+
+// A jump straight up is in the air for about 120 ticks after a short press: landing
+// back where it began is a success, however long the flight after the keys.
+TEST(TimingModel, AJumpThatLandsLongAfterItsKeysSucceeds) {
+    testing::MemoryPlatform platform;
+    const Game game = at_start(platform, kFlatRun);
+    const Move hop = move_from(game, {{4, HeldKeys{false, false, true}}}, capture_player(game.form));
+    TimingModel exact;
+    exact.sigma = 0;
+    exact.trials = 8;
+    const MoveOdds odds = try_move(GuardDraws(game, exact.trials, 1), hop, exact, 1);
+    EXPECT_EQ(odds.successes, odds.trials);
+}
+
+// The repertoire finds a way onto the wide ledge with its melon, which wins when played
+// exactly; a version of it spoilt by letting go early is mended by polishing.
+TEST(Repertoire, FindsAWayOntoAWideLedgeAndPolishMendsASpoiltOne) {
+    testing::MemoryPlatform platform;
+    const Game game = at_start(platform, kWideLedge);
+    const std::vector<RepertoireMove> moves = repertoire_moves(game);
+    const auto onto = std::find_if(moves.begin(), moves.end(), [&](const RepertoireMove& m) {
+        return !m.finishes && m.end.melons_taken.count() == 1 && m.end.pos_x > 4200;
+    });
+    ASSERT_NE(onto, moves.end()) << moves.size() << " places reached, none on the ledge";
+    const Move found = move_from(game, onto->keys, onto->end);
+    TimingModel exact;
+    exact.sigma = 0;
+    exact.trials = 8;
+    const MoveOdds sure = try_move(GuardDraws(game, exact.trials, 1), found, exact, 1);
+    EXPECT_EQ(sure.successes, sure.trials);
+
+    Move spoilt = found;
+    spoilt.keys.back().ticks = std::max<std::int64_t>(1, spoilt.keys.back().ticks - 12);
+    TimingModel model;
+    model.trials = 64;
+    const GuardDraws draws(game, model.trials, 1);
+    const MoveOdds bad = try_move(draws, spoilt, model, 1);
+    MoveOdds mended;
+    polish_keys(draws, spoilt, model, 1, mended, 200);
+    EXPECT_GT(mended.successes, bad.successes + model.trials / 4) << bad.successes << " before";
 }
 
 TEST(Rating, AFlatRunToTheExitIsSure) {

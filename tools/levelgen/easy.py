@@ -1,4 +1,4 @@
-"""Levels 1-24, the easy tier: learn to run, jump, brake and wall-jump."""
+"""Designs 1-24, drawn for the easy tier: learn to run, jump, brake and wall-jump."""
 
 from level_kit import Level
 

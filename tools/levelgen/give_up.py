@@ -1,4 +1,4 @@
-"""Levels 75-80, "give up now": everything the rules offer at once, with routes long
+"""Designs 75-80, drawn for "give up now": everything the rules offer at once, with routes long
 enough that the butter clock presses a human player all the way."""
 
 from level_kit import Level

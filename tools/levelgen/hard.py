@@ -1,4 +1,4 @@
-"""Levels 25-49, the hard tier: fewer walls to catch a mistake, narrower footholds,
+"""Designs 25-49, drawn for the hard tier: fewer walls to catch a mistake, narrower footholds,
 guards that must be timed, longer climbs and trips beyond the window's edges."""
 
 from level_kit import Level

@@ -1,4 +1,4 @@
-"""Levels 50-74, the insane tier: footholds barely wider than the player, guards on
+"""Designs 50-74, drawn for the insane tier: footholds barely wider than the player, guards on
 them, climbs over the void, long trips off the window and long routes against the
 butter clock."""
 

@@ -20,9 +20,24 @@ import give_up  # noqa: E402
 
 TIERS = [easy, hard, insane, give_up]
 
+# The order the levels are played in, by design number: easiest for a person first, as
+# tools/rate/rate_all.sh rated them, except that the first steps stay first. Design N is
+# written as level SHIPPED.index(N) + 1. The designs keep the numbers they were drawn
+# with, in the tier they were drawn for.
+SHIPPED = [
+    1, 8, 38, 5, 11, 6, 4, 16, 15, 43,
+    59, 12, 2, 13, 7, 9, 27, 3, 39, 42,
+    20, 17, 34, 63, 18, 48, 21, 41, 31, 22,
+    25, 10, 47, 23, 14, 73, 36, 50, 62, 46,
+    58, 19, 29, 54, 70, 67, 37, 40, 72, 55,
+    68, 30, 65, 66, 44, 57, 61, 60, 33, 71,
+    32, 24, 69, 64, 35, 45, 56, 76, 26, 53,
+    52, 75, 51, 28, 79, 78, 49, 80, 74, 77,
+]
 
-def all_levels():
-    """{number: builder} from every tier module, each defining level_N functions."""
+
+def all_designs():
+    """{design number: builder} from every tier module, each defining level_N functions."""
     found = {}
     for module in TIERS:
         for name in dir(module):
@@ -31,6 +46,13 @@ def all_levels():
                 assert number not in found, f"level {number} defined twice"
                 found[number] = getattr(module, name)
     return dict(sorted(found.items()))
+
+
+def all_levels():
+    """{level number as shipped: builder}."""
+    designs = all_designs()
+    assert sorted(SHIPPED) == sorted(designs), "every design is shipped once"
+    return {number: designs[design] for number, design in enumerate(SHIPPED, start=1)}
 
 
 def main():
