@@ -155,7 +155,8 @@ private:
     bool finish_from(std::size_t index);
     RouteResult route_to(std::size_t last);
     bool search_moves(std::size_t index, const Round& round);
-    void offer_repertoire(std::size_t index);
+    // True when the repertoire offered a sure move that takes a melon or finishes.
+    bool offer_repertoire(std::size_t index);
     // Polishes the move to a rest about to be taken; true when it got better, and the
     // rest must then take its new place in the queue.
     bool polish(std::size_t index);
@@ -164,7 +165,8 @@ private:
         Game game;  // where the move leaves the game when played as found
     };
     std::optional<Built> build_move(std::size_t parent, const std::vector<InputRun>& runs) const;
-    void offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
+    // The move's success in the planning tries, or -1 when it was not taken in.
+    double offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
     RouteResult finish(RouteOutcome outcome, std::string why);
 
     Clock::time_point halfway_;
@@ -197,6 +199,9 @@ private:
     }
     std::vector<std::vector<InputRun>> tried_;
     RouteResult result_;
+    // seconds spent finding moves by each way, for --verbose
+    double repertoire_seconds_ = 0, search_seconds_ = 0, polish_seconds_ = 0;
+    static double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 };
 
 RouteResult Planner::finish(RouteOutcome outcome, std::string why) {
@@ -262,15 +267,15 @@ std::optional<Planner::Built> Planner::build_move(std::size_t parent_index, cons
     return built;
 }
 
-void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs, std::uint64_t salt) {
+double Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs, std::uint64_t salt) {
     auto same_runs = [&](const std::vector<InputRun>& other) {
         return std::equal(runs.begin(), runs.end(), other.begin(), other.end(),
                           [](const InputRun& a, const InputRun& b) { return a.ticks == b.ticks && a.keys == b.keys; });
     };
-    if (std::any_of(tried_.begin(), tried_.end(), same_runs)) return;
+    if (std::any_of(tried_.begin(), tried_.end(), same_runs)) return -1;
     tried_.push_back(runs);
     std::optional<Built> built = build_move(parent_index, runs);
-    if (!built) return;
+    if (!built) return -1;
     MoveOdds odds = try_move(draws_, built->move, options_.model, salt);
     RestNode child(std::move(built->game));
     Move& move = built->move;
@@ -292,15 +297,16 @@ void Planner::offer(std::size_t parent_index, const std::vector<InputRun>& runs,
     const auto known = by_key_.find(key);
     if (known != by_key_.end()) {
         RestNode& old = nodes_[known->second];
-        if (old.expanded || std::tie(old.weakest, child.lives) >= std::tie(child.weakest, old.lives)) return;
+        if (old.expanded || std::tie(old.weakest, child.lives) >= std::tie(child.weakest, old.lives)) return p;
         old = std::move(child);
         push(entry_of(old, known->second));
-        return;
+        return p;
     }
     by_key_[key] = nodes_.size();
     nodes_.push_back(std::move(child));
     const RestNode& added = nodes_.back();
     push(entry_of(added, nodes_.size() - 1));
+    return p;
 }
 
 bool Planner::search_moves(std::size_t index, const Round& round) {
@@ -385,27 +391,40 @@ bool Planner::polish(std::size_t index) {
     return true;
 }
 
-void Planner::offer_repertoire(std::size_t index) {
+bool Planner::offer_repertoire(std::size_t index) {
     const Game here_game = nodes_[index].game;
     const PlayerState from = capture_player(here_game.form);
     const float way_before = base_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
     std::uint64_t salt = index * 64 + 0x8000'0000ull;
+    bool sure_melon = false;
     for (const RepertoireMove& m : repertoire_moves(here_game)) {
         const bool gets_on = m.finishes || m.end.melons_taken.count() > from.melons_taken.count() ||
                              base_.tour.way_left(m.end.pos_x, m.end.pos_y, m.end.melons_taken) <=
                                  way_before - kRepertoireStep;
-        if (gets_on) offer(index, m.keys, ++salt);
+        if (!gets_on) continue;
+        const bool melon = m.finishes || m.end.melons_taken.count() > from.melons_taken.count();
+        if (offer(index, m.keys, ++salt) >= 1 - kOddsStep && melon) sure_melon = true;
     }
+    return sure_melon;
 }
 
 void Planner::expand(std::size_t index) {
     nodes_[index].expanded = true;
     tried_.clear();
-    offer_repertoire(index);
-    if (!search_moves(index, kCoarse) && Clock::now() < deadline_) search_moves(index, kFine);
+    const auto began = Clock::now();
+    // Where the moves a person makes without thinking surely take a melon, the solver's
+    // searches are not needed: what they find there is seldom easier.
+    const bool enough = offer_repertoire(index);
+    const auto searched = Clock::now();
+    repertoire_seconds_ += since(began);
+    if (!enough && !search_moves(index, kCoarse) && Clock::now() < deadline_) search_moves(index, kFine);
+    search_seconds_ += since(searched);
 }
 
 RouteResult Planner::route_to(std::size_t last) {
+    if (options_.log)
+        *options_.log << "seconds spent: " << repertoire_seconds_ << " on the repertoire, " << search_seconds_
+                      << " on the solver's searches, " << polish_seconds_ << " polishing\n";
     std::vector<std::size_t> chain;
     for (int i = static_cast<int>(last); nodes_[static_cast<std::size_t>(i)].parent >= 0;
          i = nodes_[static_cast<std::size_t>(i)].parent)
@@ -470,9 +489,14 @@ RouteResult Planner::run() {
         if (node.expanded || entry.weakest != odds_step(node.weakest) || entry.lives != lives_step(node.lives)) continue;
         // A move found at the edge of what works is polished into the one a person
         // would make, once its rest is about to be taken: most moves found never are.
-        if (!node.polished && polish(entry.node)) {
-            push(entry_of(node, entry.node));
-            continue;
+        if (!node.polished) {
+            const auto began = Clock::now();
+            const bool better = polish(entry.node);
+            polish_seconds_ += since(began);
+            if (better) {
+                push(entry_of(node, entry.node));
+                continue;
+            }
         }
         ++result_.rests;
         if (options_.log) {
