@@ -103,7 +103,7 @@ TEST(Repertoire, FindsAWayOntoAWideLedgeAndPolishMendsASpoiltOne) {
     const GuardDraws draws(game, model.trials, 1);
     const MoveOdds bad = try_move(draws, spoilt, model, 1);
     MoveOdds mended;
-    polish_keys(draws, spoilt, model, 1, mended, 200);
+    polish_move(draws, spoilt, model, 1, mended, nullptr, 200);
     EXPECT_GT(mended.successes, bad.successes + model.trials / 4) << bad.successes << " before";
 }
 

@@ -47,6 +47,8 @@ constexpr double kPolishBelow = 0.97;
 // Twips of way nearer the goal that make a place a move of the repertoire reaches worth
 // going to, when it takes no melon.
 constexpr float kRepertoireStep = 300;
+// Ticks past the route's own wait that a polish may wait longer for the guard.
+constexpr std::int32_t kLongestWaitShift = 128;
 constexpr std::uint64_t kFreshErrors = 0xF2E5'0000'0000ull;
 
 // The searches run from each rest: heading for the nearest melon or round the best
@@ -367,12 +369,24 @@ bool Planner::polish(std::size_t index) {
     if (node.parent < 0 || node.odds.successes == node.odds.trials || node.odds.success() >= kPolishBelow) return false;
     const auto parent = static_cast<std::size_t>(node.parent);
     const std::uint64_t salt = 0x9011'5400ull + index;
+    // the guard waited for, as the person would see it after each wait at the rest
+    ConditionsByWait waits;
+    if (node.move.condition) {
+        Game probe = nodes_[parent].game;
+        const std::size_t g = node.move.condition->guard;
+        for (std::int32_t t = 0; t < node.move.wait + kLongestWaitShift && g < probe.form.enemy.size(); ++t) {
+            waits.push_back({g, probe.form.enemy_heading_right[g] != 0, probe.form.enemy[g].Left});
+            hold_keys(probe.form, {});
+            tick(probe);
+        }
+    }
     MoveOdds polished_odds;
-    const std::vector<InputRun> keys = polish_keys(draws_, node.move, options_.model, salt, polished_odds);
+    const Move polished =
+        polish_move(draws_, node.move, options_.model, salt, polished_odds, waits.empty() ? nullptr : &waits);
     if (polished_odds.successes <= node.odds.successes) return false;
     std::vector<InputRun> runs;
-    if (node.move.wait > 0) runs.push_back({node.move.wait, {}});
-    runs.insert(runs.end(), keys.begin(), keys.end());
+    if (polished.wait > 0) runs.push_back({polished.wait, {}});
+    runs.insert(runs.end(), polished.keys.begin(), polished.keys.end());
     std::optional<Built> again = build_move(parent, runs);
     if (!again || again->move.finishes != node.finished) return false;
     // (fresh timing errors: the polish chose the keys that beat the errors it saw)
@@ -516,7 +530,10 @@ RouteResult Planner::run() {
     if (options_.log) *options_.log << "no rest leads on: the rest of the way in one move\n";
     if (finish_from(nearest)) {
         for (std::size_t i = 0; i < nodes_.size(); ++i)
-            if (nodes_[i].finished && nodes_[i].parent == static_cast<int>(nearest)) return route_to(i);
+            if (nodes_[i].finished && nodes_[i].parent == static_cast<int>(nearest)) {
+                polish(i);  // the last move: nothing follows from where it ends
+                return route_to(i);
+            }
     }
     return finish(RouteOutcome::NoRoute,
                   "no line of rests reaches the exit: from the rests found, the solver's moves reach no further");

@@ -9,6 +9,8 @@ namespace {
 
 // Ticks a key change is moved by in one edit, both ways.
 constexpr std::array<std::int64_t, 4> kShifts = {1, 2, 4, 8};
+// Ticks the go is moved by in the walk of the guard waited for, both ways.
+constexpr std::array<std::int32_t, 5> kWaitShifts = {4, 8, 16, 32, 64};
 
 // Neighbouring runs with the same keys held are one run.
 std::vector<InputRun> merged(std::vector<InputRun> runs) {
@@ -62,27 +64,43 @@ auto standing(const MoveOdds& odds, std::size_t runs) {
 
 }  // namespace
 
-std::vector<InputRun> polish_keys(const GuardDraws& draws, const Move& move, const TimingModel& model,
-                                  std::uint64_t salt, MoveOdds& odds, int most_tries) {
-    Move trial = move;
-    std::vector<InputRun> best = merged(move.keys);
-    trial.keys = best;
-    odds = try_move(draws, trial, model, salt);
+Move polish_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
+                 MoveOdds& odds, const ConditionsByWait* waits, int most_tries) {
+    Move best = move;
+    best.keys = merged(move.keys);
+    odds = try_move(draws, best, model, salt);
     int tries = 1;
+    auto better = [&](const Move& trial) {
+        if (tries >= most_tries) return false;
+        const MoveOdds o = try_move(draws, trial, model, salt);
+        ++tries;
+        if (standing(o, trial.keys.size()) <= standing(odds, best.keys.size())) return false;
+        best = trial;
+        odds = o;
+        return true;
+    };
     bool improved = true;
     while (improved && tries < most_tries && odds.successes < odds.trials) {
         improved = false;
-        for (std::vector<InputRun>& v : edits_of(best)) {
-            if (v.empty() || tries >= most_tries) continue;
-            trial.keys = v;
-            const MoveOdds o = try_move(draws, trial, model, salt);
-            ++tries;
-            if (standing(o, v.size()) > standing(odds, best.size())) {
-                best = std::move(v);
-                odds = o;
-                improved = true;
-                break;
+        if (waits && best.condition) {
+            for (const std::int32_t step : kWaitShifts) {
+                for (const std::int32_t d : {-step, step}) {
+                    const std::int32_t wait = best.wait + d;
+                    if (wait < 0 || wait >= static_cast<std::int32_t>(waits->size())) continue;
+                    Move trial = best;
+                    trial.wait = wait;
+                    trial.condition = (*waits)[static_cast<std::size_t>(wait)];
+                    if ((improved = better(trial))) break;
+                }
+                if (improved) break;
             }
+            if (improved) continue;
+        }
+        for (std::vector<InputRun>& v : edits_of(best.keys)) {
+            if (v.empty()) continue;
+            Move trial = best;
+            trial.keys = std::move(v);
+            if ((improved = better(trial))) break;
         }
     }
     return best;

@@ -16,11 +16,17 @@ namespace zorblax {
 // Tries of the move that a polish may spend, at most.
 inline constexpr int kPolishTries = 64;
 
-// The keys of `move` (its wait left as it is), changed one edit at a time while each edit
-// raises the share of successes under `model` over `draws` (the same timing errors for
-// every version, by `salt`), or keeps it and needs fewer changes of the keys. Returns the
-// move's own keys when nothing helps. `odds` is set to the odds of the keys returned.
-std::vector<InputRun> polish_keys(const GuardDraws& draws, const Move& move, const TimingModel& model,
-                                  std::uint64_t salt, MoveOdds& odds, int most_tries = kPolishTries);
+// The guard a move waits for, as it would be seen after each number of ticks of waiting
+// at the rest: element w is what the person would wait for before going after w ticks.
+using ConditionsByWait = std::vector<GuardCondition>;
+
+// The keys of `move` changed one edit at a time while each edit raises the share of
+// successes under `model` over `draws` (the same timing errors for every version, by
+// `salt`), or keeps it and needs fewer changes of the keys. With `waits` (and a guard to
+// wait for), going a little earlier or later in the guard's walk is an edit too: the
+// move's wait and condition change together. Returns the move as polished (the move
+// itself when nothing helps) and sets `odds` to its odds.
+Move polish_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
+                 MoveOdds& odds, const ConditionsByWait* waits = nullptr, int most_tries = kPolishTries);
 
 }  // namespace zorblax
