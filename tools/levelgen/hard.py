@@ -189,9 +189,9 @@ def level_34():
     lv.box(3900, 3600, 5400, 300)          # cave roof
     lv.box(3900, 3900, 300, 2700)          # cave walls
     lv.box(9000, 3900, 300, 2700)
-    lv.box(3900, 6600, 2400, 300)          # cave floor, left of the hole
-    lv.box(7200, 6600, 2100, 300)          # cave floor, right of the hole
-    lv.box(6300, 8100, 900, 240)           # step under the hole
+    lv.box(3900, 6600, 2250, 300)          # cave floor, left of the hole
+    lv.box(7350, 6600, 1950, 300)          # cave floor, right of the hole
+    lv.box(5100, 8100, 3300, 240)          # a wide step under the hole
     lv.start_on(2400, 9300)
     lv.melon(4800, 6300)
     lv.melon(8100, 6300)
