@@ -372,20 +372,21 @@ def level_20():
 
 
 def level_21():
-    # A melon above the top of the window: climb the chimney past the edge.
+    # A melon above the top of the window: climb the chimney past the edge, up to its lid.
     lv = Level("chimney", offscreen=True)
-    lv.exit(9600, 9000, 1800, 300)
+    lv.exit(10200, 9000, 1800, 300)        # against the wall: no gap to fall in beside it
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 3600, 300, 5700)
-    lv.box(6000, -3000, 300, 11100)        # chimney, left
-    lv.box(7200, -3000, 300, 10800)        # chimney, right; open at the bottom
-    lv.box(7500, 6000, 2400, 240)
+    lv.box(6000, -3000, 300, 10800)        # chimney, left; both walls end high enough
+    lv.box(7200, -3000, 300, 10800)        # chimney, right; to run and jump under them
+    lv.box(6000, -3300, 1500, 300)         # a lid, so that a climb comes back down the chimney
+    lv.box(7500, 6600, 2400, 240)
     lv.start_on(2400, 9300)
     lv.melon(3900, 9000)
     lv.melon(6650, 3000)
-    lv.melon(6650, -2400)                  # off the top
-    lv.melon(8700, 5700)
+    lv.melon(6650, -2700)                  # off the top, under the lid
+    lv.melon(8700, 6300)
     return lv
 
 
