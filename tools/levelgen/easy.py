@@ -269,7 +269,7 @@ def level_15():
     lv.box(9000, 7200, 1500, 240)
     lv.start_on(4200, 8400)
     lv.melon(6000, 8100)
-    lv.melon(9600, 6900)
+    lv.melon(9600, 7200)
     lv.melon(17400, 8100)                  # off screen
     return lv
 
@@ -358,34 +358,35 @@ def level_20():
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 3600, 300, 5700)
-    lv.box(6900, 6000, 600, 3300)          # lower part of the wall
-    lv.box(6900, 3000, 600, 2100)          # upper part: the window is 900 high
-    lv.box(4500, 7800, 1800, 240)
+    lv.box(6900, 6300, 600, 3000)          # lower part of the wall
+    lv.box(6900, 3000, 600, 2100)          # upper part: the window is 1200 high
+    lv.box(4500, 7800, 2400, 240)          # runs up to the wall, which stops an overshoot
     lv.box(2400, 6600, 1500, 240)
-    lv.box(8700, 7200, 1800, 240)
+    lv.box(8700, 7500, 1800, 240)
     lv.start_on(2700, 9300)
     lv.melon(5400, 7500)
     lv.melon(3000, 6300)
     lv.melon(7100, 5500)                   # in the window
-    lv.melon(9600, 6900)
+    lv.melon(9600, 7200)
     return lv
 
 
 def level_21():
-    # A melon above the top of the window: climb the chimney past the edge.
+    # A melon above the top of the window: climb the chimney past the edge, up to its lid.
     lv = Level("chimney", offscreen=True)
-    lv.exit(9600, 9000, 1800, 300)
+    lv.exit(10200, 9000, 1800, 300)        # against the wall: no gap to fall in beside it
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 3600, 300, 5700)
-    lv.box(6000, -3000, 300, 11100)        # chimney, left
-    lv.box(7200, -3000, 300, 10800)        # chimney, right; open at the bottom
-    lv.box(7500, 6000, 2400, 240)
+    lv.box(6000, -3000, 300, 10800)        # chimney, left; both walls end high enough
+    lv.box(7200, -3000, 300, 10800)        # chimney, right; to run and jump under them
+    lv.box(6000, -3300, 1500, 300)         # a lid, so that a climb comes back down the chimney
+    lv.box(7500, 6600, 2400, 240)
     lv.start_on(2400, 9300)
     lv.melon(3900, 9000)
     lv.melon(6650, 3000)
-    lv.melon(6650, -2400)                  # off the top
-    lv.melon(8700, 5700)
+    lv.melon(6650, -2700)                  # off the top, under the lid
+    lv.melon(8700, 6300)
     return lv
 
 

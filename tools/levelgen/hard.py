@@ -189,9 +189,9 @@ def level_34():
     lv.box(3900, 3600, 5400, 300)          # cave roof
     lv.box(3900, 3900, 300, 2700)          # cave walls
     lv.box(9000, 3900, 300, 2700)
-    lv.box(3900, 6600, 2400, 300)          # cave floor, left of the hole
-    lv.box(7200, 6600, 2100, 300)          # cave floor, right of the hole
-    lv.box(6300, 8100, 900, 240)           # step under the hole
+    lv.box(3900, 6600, 2250, 300)          # cave floor, left of the hole
+    lv.box(7350, 6600, 1950, 300)          # cave floor, right of the hole
+    lv.box(5100, 8100, 3300, 240)          # a wide step under the hole
     lv.start_on(2400, 9300)
     lv.melon(4800, 6300)
     lv.melon(8100, 6300)
@@ -468,7 +468,7 @@ def level_47():
 def level_48():
     # Three rooms stacked up, joined by narrow holes at alternate ends.
     lv = Level("floors")
-    lv.exit(2100, 1200, 900, 300)
+    lv.exit(2100, 1800, 900, 300)          # on the top floor
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 1500, 300, 7800)
     lv.box(12000, 1500, 300, 7800)
@@ -476,15 +476,15 @@ def level_48():
     lv.box(3150, 4500, 8850, 300)          # hole at the left end
     lv.box(2100, 2100, 8400, 300)          # hole at the right end
     lv.guarded(5100, 9000, 2400, 300)
-    lv.box(11100, 8100, 900, 200)          # a step under each hole
-    lv.box(2100, 5700, 900, 200)
-    lv.box(11100, 3300, 900, 200)
+    lv.box(11100, 8400, 900, 900)          # a block under each hole, low enough to jump
+    lv.box(2100, 6000, 900, 900)           # onto without a bump on the floor above
+    lv.box(11100, 3600, 900, 900)
     lv.start_on(2400, 9300)
-    lv.melon(6300, 8700)
-    lv.melon(4200, 6600)
-    lv.melon(9000, 4200)
-    lv.melon(6000, 1800)
-    lv.melon(3600, 1800)
+    lv.melon(6300, 7200)                   # over the guard, on a jump's arc
+    lv.melon(4200, 6300)                   # the rest hang high enough to take on a hop
+    lv.melon(9000, 3900)
+    lv.melon(6000, 1500)
+    lv.melon(3600, 1500)
     return lv
 
 

@@ -274,9 +274,9 @@ def level_63():
     # below.
     lv = Level("deep dive", offscreen=True)
     lv.exit(6000, 9000, 1200, 300)
-    lv.box(5100, -8400, 3000, 300)         # the start, high above
-    lv.box(4500, -7500, 300, 16200)        # chimney walls, with gaps for the ledges
-    lv.box(8400, -7500, 300, 16200)
+    lv.box(5700, -8400, 2700, 300)         # the start, high above: the way down is past its left end
+    lv.box(4500, -9600, 300, 18300)        # chimney walls, rising above the start
+    lv.box(8400, -9600, 300, 18300)
     lv.box(4800, -4800, 900, 200)
     lv.box(7500, -2100, 900, 200)
     lv.box(4800, 600, 900, 200)
