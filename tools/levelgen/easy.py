@@ -269,7 +269,7 @@ def level_15():
     lv.box(9000, 7200, 1500, 240)
     lv.start_on(4200, 8400)
     lv.melon(6000, 8100)
-    lv.melon(9600, 7200)
+    lv.melon(9600, 6900)
     lv.melon(17400, 8100)                  # off screen
     return lv
 
