@@ -11,6 +11,7 @@ packages=(
   # the Debian package: made by CPack, then checked
   dpkg-dev file lintian desktop-file-utils appstream
   clang-14 libclang-rt-14-dev  # the fuzzers: clang with libFuzzer and the sanitizers
+  python3                      # the level designs, checked against the shipped files
 )
 # The tools the scripts use to look at the game on a virtual screen.
 if [[ "${1:-}" == "--with-screen-tools" ]]; then
