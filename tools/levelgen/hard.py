@@ -355,10 +355,11 @@ def level_42():
     lv.box(2100, 2400, 3300, 240)          # start ledge
     lv.box(5400, 1500, 300, 7200)          # chute, left wall
     lv.box(7500, 2700, 300, 6000)          # chute, right wall
-    lv.box(5700, 4200, 600, 200)           # ledges inside
-    lv.box(6900, 5700, 600, 200)
-    lv.box(5700, 7200, 600, 200)
+    lv.box(5700, 4200, 750, 200)           # ledges inside
+    lv.box(6750, 5700, 750, 200)
+    lv.box(5700, 7200, 750, 200)
     lv.box(7800, 2700, 2400, 240)          # shelf on the right, over the chute's mouth
+    lv.box(10200, 300, 300, 2640)          # a wall at the shelf's end catches the jump over
     lv.start_on(2400, 2400)
     lv.melon(5900, 3900)
     lv.melon(7100, 5400)
