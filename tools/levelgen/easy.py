@@ -22,18 +22,19 @@ def level_1():
 
 
 def level_2():
-    # Three islands over the void: a fall between them leaves the world. A wall at the
-    # far end stops an overshoot.
+    # Three islands over the void: a fall between them leaves the world. Walls at both
+    # ends stop an overshoot, going out or coming back for a melon.
     lv = Level("mind the gap")
     lv.exit(11400, 5700, 600, 600)
     lv.box(1800, 7800, 3000, 300)
     lv.box(5400, 7200, 3600, 300)
     lv.box(9600, 6300, 2400, 300)
     lv.box(12000, 3600, 300, 3000)         # the far wall
+    lv.box(1500, 4800, 300, 3300)          # the near wall, behind the start
     lv.start_on(2100, 7800)
     lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
     lv.melon(7100, 6900)
-    lv.melon(9300, 5700)                   # over the second gap
+    lv.melon(9300, 5400)                   # over the second gap, on the arc up to the third island
     return lv
 
 
