@@ -374,10 +374,10 @@ def level_43():
     # gap is crossed at speed.
     lv = Level("crawlspace")
     lv.exit(12000, 7500, 300, 900)
-    lv.box(1800, 8400, 2400, 300)
-    lv.box(5400, 8400, 1200, 300)
-    lv.box(7800, 8400, 1200, 300)
-    lv.box(10200, 8400, 2100, 300)
+    lv.box(1800, 8400, 2625, 300)
+    lv.box(5175, 8400, 1650, 300)          # gaps of 750: at a run the player hardly sinks over one
+    lv.box(7575, 8400, 1650, 300)
+    lv.box(9975, 8400, 2325, 300)
     lv.box(2700, 7500, 9300, 300)          # ceiling: 600 of room for a player 570 high
     lv.box(1800, 5400, 300, 3000)
     lv.start_on(2100, 8400)
