@@ -210,8 +210,8 @@ def level_12():
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(6300, 2400, 300, 6300)          # shaft, left side
-    lv.box(8100, 3600, 300, 5700)          # shaft, right side
-    lv.box(8400, 3600, 3900, 300)          # ledge right of the shaft top
+    lv.box(8100, 3900, 300, 5400)          # shaft, right side
+    lv.box(8100, 3600, 4200, 300)          # ledge right of the shaft top, over its right side
     lv.box(12000, 1800, 300, 1800)
     lv.start_on(2400, 9300)
     lv.melon(4200, 9000)
