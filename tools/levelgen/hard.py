@@ -357,7 +357,7 @@ def level_42():
     lv.box(7500, 2700, 300, 6000)          # chute, right wall
     lv.box(5700, 4200, 750, 200)           # ledges inside
     lv.box(6750, 5700, 750, 200)
-    lv.box(5700, 7200, 750, 200)
+    lv.box(5700, 7200, 675, 200)
     lv.box(7800, 2700, 2400, 240)          # shelf on the right, over the chute's mouth
     lv.box(10200, 300, 300, 2640)          # a wall at the shelf's end catches the jump over
     lv.start_on(2400, 2400)
@@ -365,7 +365,7 @@ def level_42():
     lv.melon(7100, 5400)
     lv.melon(5900, 6900)
     lv.melon(9600, 2400)
-    lv.melon(6600, 8700)
+    lv.melon(6720, 8700)                   # in the mouth, where a walk off the last ledge falls
     return lv
 
 
