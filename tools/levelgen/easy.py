@@ -118,18 +118,18 @@ def level_7():
     # jump out of.
     lv = Level("pits")
     lv.exit(11700, 7800, 600, 900)
-    lv.box(1800, 8700, 1500, 1500)
+    lv.box(1800, 8700, 1650, 1500)
     lv.box(1800, 5100, 300, 3600)
     lv.box(1800, 4800, 10500, 300)         # the roof
-    lv.box(3300, 9900, 1800, 300)          # pit 1 floor
-    lv.box(5100, 8700, 1800, 1500)
+    lv.box(3450, 9900, 1800, 300)          # pit 1 floor
+    lv.box(5250, 8700, 1650, 1500)
     lv.box(6900, 9900, 1500, 300)          # pit 2 floor
     lv.box(8400, 8700, 1500, 1500)
     lv.box(9900, 9900, 1500, 300)          # pit 3 floor
     lv.box(11400, 8700, 900, 1500)
     lv.box(11700, 5100, 600, 2700)
     lv.start_on(2400, 8700)
-    lv.melon(4095, 9600)
+    lv.melon(4245, 9600)
     lv.melon(7545, 9600)
     lv.melon(10545, 9600)
     return lv
