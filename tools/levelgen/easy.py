@@ -22,18 +22,19 @@ def level_1():
 
 
 def level_2():
-    # Three islands over the void: a fall between them leaves the world. A wall at the
-    # far end stops an overshoot.
+    # Three islands over the void: a fall between them leaves the world. Walls at both
+    # ends stop an overshoot, going out or coming back for a melon.
     lv = Level("mind the gap")
     lv.exit(11400, 5700, 600, 600)
     lv.box(1800, 7800, 3000, 300)
     lv.box(5400, 7200, 3600, 300)
     lv.box(9600, 6300, 2400, 300)
     lv.box(12000, 3600, 300, 3000)         # the far wall
+    lv.box(1500, 4800, 300, 3300)          # the near wall, behind the start
     lv.start_on(2100, 7800)
     lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
     lv.melon(7100, 6900)
-    lv.melon(9300, 5700)                   # over the second gap
+    lv.melon(9300, 5400)                   # over the second gap, on the arc up to the third island
     return lv
 
 
@@ -117,20 +118,20 @@ def level_7():
     # jump out of.
     lv = Level("pits")
     lv.exit(11700, 7800, 600, 900)
-    lv.box(1800, 8700, 2100, 1500)
+    lv.box(1800, 8700, 1650, 1500)
     lv.box(1800, 5100, 300, 3600)
     lv.box(1800, 4800, 10500, 300)         # the roof
-    lv.box(3900, 9900, 1500, 300)          # pit 1 floor
-    lv.box(5400, 8700, 1500, 1500)
-    lv.box(6900, 9900, 1200, 300)          # pit 2 floor
-    lv.box(8100, 8700, 1500, 1500)
-    lv.box(9600, 9900, 1200, 300)          # pit 3 floor
-    lv.box(10800, 8700, 1500, 1500)
+    lv.box(3450, 9900, 1800, 300)          # pit 1 floor
+    lv.box(5250, 8700, 1650, 1500)
+    lv.box(6900, 9900, 1500, 300)          # pit 2 floor
+    lv.box(8400, 8700, 1500, 1500)
+    lv.box(9900, 9900, 1500, 300)          # pit 3 floor
+    lv.box(11400, 8700, 900, 1500)
     lv.box(11700, 5100, 600, 2700)
     lv.start_on(2400, 8700)
-    lv.melon(4500, 9600)
-    lv.melon(7400, 9600)
-    lv.melon(10100, 9600)
+    lv.melon(4245, 9600)
+    lv.melon(7545, 9600)
+    lv.melon(10545, 9600)
     return lv
 
 
@@ -209,8 +210,8 @@ def level_12():
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(6300, 2400, 300, 6300)          # shaft, left side
-    lv.box(8100, 3600, 300, 5700)          # shaft, right side
-    lv.box(8400, 3600, 3900, 300)          # ledge right of the shaft top
+    lv.box(8100, 3900, 300, 5400)          # shaft, right side
+    lv.box(8100, 3600, 4200, 300)          # ledge right of the shaft top, over its right side
     lv.box(12000, 1800, 300, 1800)
     lv.start_on(2400, 9300)
     lv.melon(4200, 9000)

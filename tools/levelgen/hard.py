@@ -355,16 +355,17 @@ def level_42():
     lv.box(2100, 2400, 3300, 240)          # start ledge
     lv.box(5400, 1500, 300, 7200)          # chute, left wall
     lv.box(7500, 2700, 300, 6000)          # chute, right wall
-    lv.box(5700, 4200, 600, 200)           # ledges inside
-    lv.box(6900, 5700, 600, 200)
-    lv.box(5700, 7200, 600, 200)
+    lv.box(5700, 4200, 750, 200)           # ledges inside
+    lv.box(6750, 5700, 750, 200)
+    lv.box(5700, 7200, 675, 200)
     lv.box(7800, 2700, 2400, 240)          # shelf on the right, over the chute's mouth
+    lv.box(10200, 300, 300, 2640)          # a wall at the shelf's end catches the jump over
     lv.start_on(2400, 2400)
     lv.melon(5900, 3900)
     lv.melon(7100, 5400)
     lv.melon(5900, 6900)
     lv.melon(9600, 2400)
-    lv.melon(6600, 8700)
+    lv.melon(6720, 8700)                   # in the mouth, where a walk off the last ledge falls
     return lv
 
 
@@ -373,10 +374,10 @@ def level_43():
     # gap is crossed at speed.
     lv = Level("crawlspace")
     lv.exit(12000, 7500, 300, 900)
-    lv.box(1800, 8400, 2400, 300)
-    lv.box(5400, 8400, 1200, 300)
-    lv.box(7800, 8400, 1200, 300)
-    lv.box(10200, 8400, 2100, 300)
+    lv.box(1800, 8400, 2625, 300)
+    lv.box(5175, 8400, 1650, 300)          # gaps of 750: at a run the player hardly sinks over one
+    lv.box(7575, 8400, 1650, 300)
+    lv.box(9975, 8400, 2325, 300)
     lv.box(2700, 7500, 9300, 300)          # ceiling: 600 of room for a player 570 high
     lv.box(1800, 5400, 300, 3000)
     lv.start_on(2100, 8400)
