@@ -37,7 +37,7 @@ constexpr std::size_t kExpansionsPerStep = 500;
 constexpr std::size_t kFinishStates = 2'000'000;
 // Rests on the same box this near (and with the same melons) are taken to be the same
 // rest: a person walks that far without a second thought.
-constexpr Integer kRestCellX = 600;  // twips
+constexpr Integer kRestCellX = 1800;  // twips
 // Routes whose weakest moves (or expected lives) differ by less than this are as good as
 // each other to a person; the one with the least way to go is taken first. A move that
 // succeeds this often is sure.
@@ -67,7 +67,7 @@ constexpr Variant kVariants[] = {
     {Guide::BestOrder, 0, 0},
 };
 // Rests taken before the search stops weighing every route and heads for the finish.
-constexpr int kRestsBeforeHurry = 60;
+constexpr int kRestsBeforeHurry = 100;
 // Ways to the finish one search offers at most while it looks on for a rest.
 constexpr int kFinishesPerSearch = 16;
 // Cells of the searches: coarse first; finer only when no coarse one found a move.
