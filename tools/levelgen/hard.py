@@ -106,7 +106,8 @@ def level_29():
 
 
 def level_30():
-    # No melons: only the exit, across pillars with guards on their tops.
+    # No melons: only the exit, across pillars with guards on their tops. Each gap between
+    # two pillars is filled to a trench, a walled place to land and wait in.
     lv = Level("gauntlet")
     lv.exit(11700, 5700, 600, 300)
     lv.box(1800, 8400, 1500, 300)
@@ -114,6 +115,9 @@ def level_30():
     lv.guarded(6300, 7200, 900, 3000)
     lv.guarded(8400, 6600, 900, 3600)
     lv.guarded(10200, 6000, 900, 4200)
+    lv.box(5100, 8100, 1200, 2100)         # the trenches, each a little below the pillar before it
+    lv.box(7200, 7500, 1200, 2700)
+    lv.box(9300, 6900, 900, 3300)
     lv.start_on(2100, 8400)
     return lv
 
