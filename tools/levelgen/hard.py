@@ -393,21 +393,24 @@ def level_43():
 
 
 def level_44():
-    # A tall shaft with ledges sticking out of alternate sides; guards on two of them.
+    # A tall shaft with ledges sticking out of alternate sides; guards walk the wall ends
+    # of two of them, each over a melon.
     lv = Level("zigzag shaft")
     lv.exit(6000, 600, 1800, 300)
     lv.box(4800, 9300, 4200, 300)
     lv.box(4500, 1500, 300, 8100)
     lv.box(9000, 2400, 300, 7200)
     lv.box(4800, 7800, 1500, 240)
-    lv.guarded(7200, 6300, 1800, 240)
+    lv.box(6900, 6300, 1200, 240)
+    lv.guarded(8100, 6300, 900, 240)
     lv.box(4800, 4800, 1500, 240)
-    lv.guarded(7200, 3300, 1800, 240)
+    lv.box(6900, 3300, 1200, 240)
+    lv.guarded(8100, 3300, 900, 240)
     lv.start_on(7500, 9300)
     lv.melon(5100, 7500)
-    lv.melon(8400, 6000)
+    lv.melon(8250, 6000)
     lv.melon(5100, 4500)
-    lv.melon(8400, 3000)
+    lv.melon(8250, 3000)
     lv.melon(6900, 2100)
     return lv
 
