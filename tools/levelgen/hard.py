@@ -166,19 +166,21 @@ def level_32():
 
 
 def level_33():
-    # Melons above the top of the window: climb a lone wall far up past the edge and
-    # come back down to the exit.
+    # Melons above the top of the window: climb a lone wall far up past the edge, from
+    # perch to perch, and come back down to the exit.
     lv = Level("skyward", offscreen=True)
     lv.exit(2400, 8700, 900, 300)
     lv.box(1800, 9300, 10500, 300)
-    lv.box(7800, -6000, 600, 15300)        # the lone wall
-    lv.box(8400, -6000, 2100, 240)         # a shelf at its top
+    lv.box(7800, -5760, 600, 15060)        # the lone wall
+    lv.box(6600, -6000, 1800, 240)         # a shelf on its top, out over the far side
+    for y in (3600, -1200):                # perches off its face, to catch a breath on
+        lv.box(9300, y, 900, 240)
     lv.box(12000, 5400, 300, 3900)
     lv.box(4800, 6600, 1500, 240)
     lv.start_on(10800, 9300)
     lv.melon(9300, 3000)
-    lv.melon(7200, -1800)
-    lv.melon(9300, -6300)                  # on the shelf, far above the window
+    lv.melon(6600, -1800)                  # on the way down past the shelf's end
+    lv.melon(7200, -6300)                  # on the shelf, far above the window
     lv.melon(5400, 6300)
     return lv
 
