@@ -143,7 +143,8 @@ def level_31():
 
 
 def level_32():
-    # The exit is a narrow step with a guard on it, at the top of a climb.
+    # The exit is a narrow step with a guard on it, at the top of a climb past a second
+    # guard, whose walk has a step at each end to wait on.
     lv = Level("sentinel")
     lv.exit(6600, 2400, 900, 300, guard=True)
     lv.box(1800, 9300, 10500, 300)
@@ -151,7 +152,9 @@ def level_32():
     lv.box(12000, 2400, 300, 6900)
     lv.box(3600, 7800, 1500, 240)
     lv.box(8700, 7800, 1500, 240)
-    lv.box(6000, 6300, 2100, 240, guard=True)
+    lv.box(6300, 6300, 1500, 240, guard=True)
+    lv.box(5400, 6300, 600, 240)           # a step each side of the guard's walk
+    lv.box(8100, 6300, 600, 240)
     lv.box(3300, 4800, 1200, 240)
     lv.box(9300, 4800, 1200, 240)
     lv.box(6300, 3600, 1500, 240)
