@@ -211,7 +211,8 @@ def level_34():
 
 
 def level_35():
-    # Down a stair of narrow steps over the void; guards stand on every other one.
+    # Down a stair of narrow steps over the void; guards stand on every other one, their
+    # melons hanging high over them on the jump past.
     lv = Level("descent")
     lv.exit(11700, 9000, 600, 300)
     lv.box(1800, 5100, 1500, 240)
@@ -224,9 +225,9 @@ def level_35():
     lv.start_on(2100, 5100)
     lv.melon(3900, 3300)                   # up first, on a step of its own
     lv.melon(4500, 5400)
-    lv.melon(6300, 6000)
+    lv.melon(6300, 5400)                   # over a guard, out of its reach
     lv.melon(7800, 6600)
-    lv.melon(9600, 7200)
+    lv.melon(9600, 6600)                   # over the other guard
     lv.melon(10800, 7800)
     return lv
 
