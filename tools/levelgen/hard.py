@@ -422,18 +422,20 @@ def level_44():
 
 
 def level_45():
-    # Islands over the void, a guard on each of the middle three.
+    # Islands over the void, a guard on each of the middle three. A guard walks only the
+    # far part of its island; the near part is a place to land and wait, and its melon
+    # hangs over it on the jump past.
     lv = Level("guarded isles")
     lv.exit(11700, 6000, 600, 300)
     lv.box(1800, 7800, 1200, 300)
-    lv.guarded(3900, 7200, 1500, 240)
-    lv.guarded(6300, 6600, 1500, 240)
-    lv.guarded(8700, 7500, 1500, 240)
+    for x, y in ((3600, 7200), (6000, 6600), (8400, 7500)):
+        lv.box(x, y, 900, 240)
+        lv.guarded(x + 900, y, 900, 240)
     lv.box(10800, 8400, 900, 240)
     lv.start_on(2100, 7800)
-    lv.melon(4500, 6900)
-    lv.melon(6900, 6300)
-    lv.melon(9300, 7200)
+    lv.melon(4800, 6400)                   # over each guard, out of its reach
+    lv.melon(7200, 5800)
+    lv.melon(9600, 6700)
     lv.melon(11100, 8100)
     lv.melon(7500, 4500)                   # high over the middle isle
     return lv
