@@ -24,22 +24,23 @@ def level_25():
 
 
 def level_26():
-    # A staircase of short ledges, each with a guard: land behind it and move on.
+    # A staircase of short ledges, each with a guard on one end: jump over the guard (and
+    # the melon hanging over it), land behind it and move on. A wall stands past the top.
     lv = Level("guarded stairs")
     lv.exit(11400, 1800, 900, 300)
     lv.box(1800, 9300, 2400, 300)
-    lv.guarded(4500, 8100, 1200, 240)
-    lv.guarded(6600, 6900, 1200, 240)
-    lv.guarded(8700, 5700, 1200, 240)
-    lv.guarded(10800, 4500, 1200, 240)
-    lv.guarded(8400, 3300, 1200, 240)
+    for x, y in ((4500, 8100), (6600, 6900), (8700, 5700), (10800, 4500)):
+        lv.guarded(x, y, 600, 240)
+        lv.box(x + 600, y, 900, 240)
+    lv.melon(4000, 7500)                   # over the ground's end, then over each guard
+    for x, y in ((6600, 6900), (8700, 5700), (10800, 4500)):
+        lv.melon(x + 200, y - 800)
+    lv.guarded(8400, 3300, 600, 240)       # the last ledge is climbed to leftwards
+    lv.box(9000, 3300, 900, 240)
+    lv.melon(10200, 3000)                  # on the way up to it
     lv.box(1800, 6000, 300, 3300)
+    lv.box(12300, 1500, 300, 3240)         # a wall past the top ledges and the exit
     lv.start_on(2400, 9300)
-    lv.melon(5000, 7800)
-    lv.melon(7100, 6600)
-    lv.melon(9200, 5400)
-    lv.melon(11300, 4200)
-    lv.melon(8900, 3000)
     return lv
 
 
