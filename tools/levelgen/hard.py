@@ -505,8 +505,8 @@ def level_48():
 
 
 def level_49():
-    # The hard tier's last test: a shaft, a guarded bridge over the void, a low ceiling
-    # and a melon off the top of the window.
+    # The hard tier's last test: a shaft with a ledge on each face, a guarded bridge over
+    # the void, a low ceiling over its middle and a melon off the top of the window.
     lv = Level("hard exam", offscreen=True)
     lv.exit(11700, 2700, 600, 600, guard=True)
     lv.box(1800, 9300, 3000, 300)
@@ -514,16 +514,20 @@ def level_49():
     lv.box(4800, 2400, 300, 7200)          # shaft, right side
     lv.box(3300, 1200, 300, 6900)          # shaft, left side
     lv.guarded(5100, 5400, 2400, 240)      # bridge planks
-    lv.box(7500, 5400, 900, 240)
-    lv.guarded(8400, 5400, 2400, 240)
-    lv.box(6300, 4500, 3300, 240)          # low ceiling over the middle plank
+    lv.box(7500, 5400, 1800, 240)
+    lv.guarded(9300, 5400, 1500, 240)
+    lv.box(7200, 4500, 1500, 240)          # low ceiling over the middle plank, open at its far end
+    lv.box(3600, 6300, 300, 240)           # a ledge on each face of the shaft to rest on
+    lv.box(4500, 3900, 300, 240)
+    lv.box(5100, 2400, 900, 240)           # a perch on top of the shaft
     lv.box(10800, 3300, 1500, 240)
-    lv.box(10800, 7500, 1200, 240)
+    lv.box(10800, 6300, 1200, 240)
+    lv.box(12300, 4800, 600, 240)          # a step from the low ledge up to the exit's side
     lv.start_on(2400, 9300)
     lv.melon(4000, 7500)
     lv.melon(4000, 3600)
     lv.melon(3900, -300)                   # above the window, over the shaft
     lv.melon(7850, 5100)
     lv.melon(9300, 5100)
-    lv.melon(11300, 7200)
+    lv.melon(11300, 6000)
     return lv
