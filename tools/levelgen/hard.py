@@ -66,22 +66,22 @@ def level_27():
 
 def level_28():
     # Start at the bottom of a narrow well and wall-jump out of it, taking the melons
-    # in the alcoves on the way.
+    # in the alcoves on the way; the exit hangs just past the right-hand alcove.
     lv = Level("the well")
-    lv.exit(10500, 1800, 1800, 300)
+    lv.exit(10500, 3000, 1500, 300)
     lv.box(5700, 9300, 1800, 300)          # floor of the well
     lv.box(5400, 2400, 300, 7200)          # left wall
     lv.box(7500, 3600, 300, 6000)          # right wall
     lv.box(4200, 6300, 1200, 240)          # alcove out to the left
-    lv.box(7800, 4800, 1200, 240)          # alcove out to the right
-    lv.box(7800, 3600, 3000, 240)          # lip at the top
+    lv.box(7800, 4800, 2400, 240)          # alcove out to the right, reaching past the lip
+    lv.box(7800, 3600, 1800, 240)          # lip at the top
     lv.box(3600, 6300, 600, 900)
     lv.start_on(6300, 9300)
     lv.melon(6500, 8400)
     lv.melon(4500, 6000)                   # outside the well: climb out and drop in for it
     lv.melon(8400, 4500)
     lv.melon(6500, 4200)
-    lv.melon(9600, 3300)
+    lv.melon(9300, 3300)
     return lv
 
 
