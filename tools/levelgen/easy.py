@@ -447,6 +447,7 @@ def level_24():
     lv.guarded(4200, 6600, 2700, 240)
     lv.box(7200, 6600, 1500, 240)          # a step beside the guard's walk, out of its reach
     lv.box(4200, 5400, 3000, 300)          # low ceiling over the guard's walk
+    lv.box(8700, 5400, 600, 240)           # a step up from the step beside the guard
     lv.box(9000, 4200, 1200, 240)
     lv.box(5100, 3300, 3600, 240)
     lv.start_on(2400, 9300)
