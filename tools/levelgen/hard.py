@@ -32,8 +32,7 @@ def level_26():
     for x, y in ((4500, 8100), (6600, 6900), (8700, 5700), (10800, 4500)):
         lv.guarded(x, y, 600, 240)
         lv.box(x + 600, y, 900, 240)
-    for x, y in ((4500, 8100), (6600, 6900), (8700, 5700), (10800, 4500)):
-        lv.melon(x + 200, y - 800)         # over each guard
+        lv.melon(x + 200, y - 800)         # over the guard
     lv.guarded(8400, 3300, 600, 240)       # the last ledge is climbed to leftwards
     lv.box(9000, 3300, 900, 240)
     lv.melon(10200, 3000)                  # on the way up to it
