@@ -437,22 +437,25 @@ def level_23():
 
 def level_24():
     # The easy tier's last test: a deadly gap, a pillar to wall-jump, a guard under a
-    # low ceiling and a climb to the exit in the top-left corner.
+    # low ceiling (a step beside its walk to wait on) and a climb to the exit in the
+    # top-left corner.
     lv = Level("graduation")
     lv.exit(2400, 2400, 1500, 300)
     lv.box(1800, 9300, 6300, 300)
     lv.box(9600, 9300, 2700, 300)          # past a deadly gap
-    lv.box(1800, 5400, 300, 3900)
+    lv.box(1800, 1200, 300, 8100)          # the left wall, up past the exit to catch a long flight
     lv.box(12000, 2400, 300, 6900)
     lv.box(10500, 5400, 600, 3900)         # the pillar
-    lv.guarded(4200, 6600, 3600, 240)
-    lv.box(4200, 5400, 3600, 300)          # low ceiling over the guard's walk
+    lv.guarded(4200, 6600, 2700, 240)
+    lv.box(7200, 6600, 1500, 240)          # a step beside the guard's walk, out of its reach
+    lv.box(4200, 5400, 3000, 300)          # low ceiling over the guard's walk
+    lv.box(8700, 5400, 600, 240)           # a step up from the step beside the guard
     lv.box(9000, 4200, 1200, 240)
     lv.box(5100, 3300, 3600, 240)
     lv.start_on(2400, 9300)
     lv.melon(8700, 9000)                   # over the gap
     lv.melon(11400, 9000)
     lv.melon(10700, 5100)                  # on the pillar
-    lv.melon(6000, 6300)                   # under the ceiling, where the guard walks
+    lv.melon(6700, 6300)                   # under the ceiling, where the guard turns
     lv.melon(6600, 3000)
     return lv

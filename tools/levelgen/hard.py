@@ -24,22 +24,21 @@ def level_25():
 
 
 def level_26():
-    # A staircase of short ledges, each with a guard: land behind it and move on.
+    # A staircase of short ledges, each with a guard on one end: jump over the guard (and
+    # the melon hanging over it), land behind it and move on. A wall stands past the top.
     lv = Level("guarded stairs")
     lv.exit(11400, 1800, 900, 300)
     lv.box(1800, 9300, 2400, 300)
-    lv.guarded(4500, 8100, 1200, 240)
-    lv.guarded(6600, 6900, 1200, 240)
-    lv.guarded(8700, 5700, 1200, 240)
-    lv.guarded(10800, 4500, 1200, 240)
-    lv.guarded(8400, 3300, 1200, 240)
+    for x, y in ((4500, 8100), (6600, 6900), (8700, 5700), (10800, 4500)):
+        lv.guarded(x, y, 600, 240)
+        lv.box(x + 600, y, 900, 240)
+        lv.melon(x + 200, y - 800)         # over the guard
+    lv.guarded(8400, 3300, 600, 240)       # the last ledge is climbed to leftwards
+    lv.box(9000, 3300, 900, 240)
+    lv.melon(10200, 3000)                  # on the way up to it
     lv.box(1800, 6000, 300, 3300)
+    lv.box(12300, 1500, 300, 3240)         # a wall past the top ledges and the exit
     lv.start_on(2400, 9300)
-    lv.melon(5000, 7800)
-    lv.melon(7100, 6600)
-    lv.melon(9200, 5400)
-    lv.melon(11300, 4200)
-    lv.melon(8900, 3000)
     return lv
 
 
@@ -65,22 +64,22 @@ def level_27():
 
 def level_28():
     # Start at the bottom of a narrow well and wall-jump out of it, taking the melons
-    # in the alcoves on the way.
+    # in the alcoves on the way; the exit hangs just past the right-hand alcove.
     lv = Level("the well")
-    lv.exit(10500, 1800, 1800, 300)
+    lv.exit(10500, 3000, 1500, 300)
     lv.box(5700, 9300, 1800, 300)          # floor of the well
     lv.box(5400, 2400, 300, 7200)          # left wall
     lv.box(7500, 3600, 300, 6000)          # right wall
     lv.box(4200, 6300, 1200, 240)          # alcove out to the left
-    lv.box(7800, 4800, 1200, 240)          # alcove out to the right
-    lv.box(7800, 3600, 3000, 240)          # lip at the top
+    lv.box(7800, 4800, 2400, 240)          # alcove out to the right, reaching past the lip
+    lv.box(7800, 3600, 1800, 240)          # lip at the top
     lv.box(3600, 6300, 600, 900)
     lv.start_on(6300, 9300)
     lv.melon(6500, 8400)
     lv.melon(4500, 6000)                   # outside the well: climb out and drop in for it
     lv.melon(8400, 4500)
     lv.melon(6500, 4200)
-    lv.melon(9600, 3300)
+    lv.melon(9300, 3300)
     return lv
 
 
@@ -106,7 +105,8 @@ def level_29():
 
 
 def level_30():
-    # No melons: only the exit, across pillars with guards on their tops.
+    # No melons: only the exit, across pillars with guards on their tops. Each gap between
+    # two pillars is filled to a trench, a walled place to land and wait in.
     lv = Level("gauntlet")
     lv.exit(11700, 5700, 600, 300)
     lv.box(1800, 8400, 1500, 300)
@@ -114,6 +114,9 @@ def level_30():
     lv.guarded(6300, 7200, 900, 3000)
     lv.guarded(8400, 6600, 900, 3600)
     lv.guarded(10200, 6000, 900, 4200)
+    lv.box(5100, 8100, 1200, 2100)         # the trenches, each a little below the pillar before it
+    lv.box(7200, 7500, 1200, 2700)
+    lv.box(9300, 6900, 900, 3300)
     lv.start_on(2100, 8400)
     return lv
 
@@ -139,7 +142,8 @@ def level_31():
 
 
 def level_32():
-    # The exit is a narrow step with a guard on it, at the top of a climb.
+    # The exit is a narrow step with a guard on it, at the top of a climb past a second
+    # guard, whose walk has a step at each end to wait on.
     lv = Level("sentinel")
     lv.exit(6600, 2400, 900, 300, guard=True)
     lv.box(1800, 9300, 10500, 300)
@@ -147,7 +151,9 @@ def level_32():
     lv.box(12000, 2400, 300, 6900)
     lv.box(3600, 7800, 1500, 240)
     lv.box(8700, 7800, 1500, 240)
-    lv.box(6000, 6300, 2100, 240, guard=True)
+    lv.box(6300, 6300, 1500, 240, guard=True)
+    lv.box(5400, 6300, 600, 240)           # a step each side of the guard's walk
+    lv.box(8100, 6300, 600, 240)
     lv.box(3300, 4800, 1200, 240)
     lv.box(9300, 4800, 1200, 240)
     lv.box(6300, 3600, 1500, 240)
@@ -162,19 +168,21 @@ def level_32():
 
 
 def level_33():
-    # Melons above the top of the window: climb a lone wall far up past the edge and
-    # come back down to the exit.
+    # Melons above the top of the window: climb a lone wall far up past the edge, from
+    # perch to perch, and come back down to the exit.
     lv = Level("skyward", offscreen=True)
     lv.exit(2400, 8700, 900, 300)
     lv.box(1800, 9300, 10500, 300)
-    lv.box(7800, -6000, 600, 15300)        # the lone wall
-    lv.box(8400, -6000, 2100, 240)         # a shelf at its top
+    lv.box(7800, -5760, 600, 15060)        # the lone wall
+    lv.box(6600, -6000, 1800, 240)         # a shelf on its top, out over the far side
+    for y in (3600, -1200):                # perches off its face, to catch a breath on
+        lv.box(9300, y, 900, 240)
     lv.box(12000, 5400, 300, 3900)
     lv.box(4800, 6600, 1500, 240)
     lv.start_on(10800, 9300)
     lv.melon(9300, 3000)
-    lv.melon(7200, -1800)
-    lv.melon(9300, -6300)                  # on the shelf, far above the window
+    lv.melon(6600, -1800)                  # on the way down past the shelf's end
+    lv.melon(7200, -6300)                  # on the shelf, far above the window
     lv.melon(5400, 6300)
     return lv
 
@@ -202,7 +210,8 @@ def level_34():
 
 
 def level_35():
-    # Down a stair of narrow steps over the void; guards stand on every other one.
+    # Down a stair of narrow steps over the void; guards stand on every other one, their
+    # melons hanging high over them on the jump past.
     lv = Level("descent")
     lv.exit(11700, 9000, 600, 300)
     lv.box(1800, 5100, 1500, 240)
@@ -215,9 +224,9 @@ def level_35():
     lv.start_on(2100, 5100)
     lv.melon(3900, 3300)                   # up first, on a step of its own
     lv.melon(4500, 5400)
-    lv.melon(6300, 6000)
+    lv.melon(6300, 5400)                   # over a guard, out of its reach
     lv.melon(7800, 6600)
-    lv.melon(9600, 7200)
+    lv.melon(9600, 6600)                   # over the other guard
     lv.melon(10800, 7800)
     return lv
 
@@ -390,38 +399,43 @@ def level_43():
 
 
 def level_44():
-    # A tall shaft with ledges sticking out of alternate sides; guards on two of them.
+    # A tall shaft with ledges sticking out of alternate sides; guards walk the wall ends
+    # of two of them, each over a melon.
     lv = Level("zigzag shaft")
     lv.exit(6000, 600, 1800, 300)
     lv.box(4800, 9300, 4200, 300)
     lv.box(4500, 1500, 300, 8100)
     lv.box(9000, 2400, 300, 7200)
     lv.box(4800, 7800, 1500, 240)
-    lv.guarded(7200, 6300, 1800, 240)
+    lv.box(6900, 6300, 1200, 240)
+    lv.guarded(8100, 6300, 900, 240)
     lv.box(4800, 4800, 1500, 240)
-    lv.guarded(7200, 3300, 1800, 240)
+    lv.box(6900, 3300, 1200, 240)
+    lv.guarded(8100, 3300, 900, 240)
     lv.start_on(7500, 9300)
     lv.melon(5100, 7500)
-    lv.melon(8400, 6000)
+    lv.melon(8250, 6000)
     lv.melon(5100, 4500)
-    lv.melon(8400, 3000)
+    lv.melon(8250, 3000)
     lv.melon(6900, 2100)
     return lv
 
 
 def level_45():
-    # Islands over the void, a guard on each of the middle three.
+    # Islands over the void, a guard on each of the middle three. A guard walks only the
+    # far part of its island; the near part is a place to land and wait, and its melon
+    # hangs over it on the jump past.
     lv = Level("guarded isles")
     lv.exit(11700, 6000, 600, 300)
     lv.box(1800, 7800, 1200, 300)
-    lv.guarded(3900, 7200, 1500, 240)
-    lv.guarded(6300, 6600, 1500, 240)
-    lv.guarded(8700, 7500, 1500, 240)
+    for x, y in ((3600, 7200), (6000, 6600), (8400, 7500)):
+        lv.box(x, y, 900, 240)
+        lv.guarded(x + 900, y, 900, 240)
     lv.box(10800, 8400, 900, 240)
     lv.start_on(2100, 7800)
-    lv.melon(4500, 6900)
-    lv.melon(6900, 6300)
-    lv.melon(9300, 7200)
+    lv.melon(4800, 6400)                   # over each guard, out of its reach
+    lv.melon(7200, 5800)
+    lv.melon(9600, 6700)
     lv.melon(11100, 8100)
     lv.melon(7500, 4500)                   # high over the middle isle
     return lv
@@ -490,8 +504,8 @@ def level_48():
 
 
 def level_49():
-    # The hard tier's last test: a shaft, a guarded bridge over the void, a low ceiling
-    # and a melon off the top of the window.
+    # The hard tier's last test: a shaft with a ledge on each face, a guarded bridge over
+    # the void, a low ceiling over its middle and a melon off the top of the window.
     lv = Level("hard exam", offscreen=True)
     lv.exit(11700, 2700, 600, 600, guard=True)
     lv.box(1800, 9300, 3000, 300)
@@ -499,16 +513,20 @@ def level_49():
     lv.box(4800, 2400, 300, 7200)          # shaft, right side
     lv.box(3300, 1200, 300, 6900)          # shaft, left side
     lv.guarded(5100, 5400, 2400, 240)      # bridge planks
-    lv.box(7500, 5400, 900, 240)
-    lv.guarded(8400, 5400, 2400, 240)
-    lv.box(6300, 4500, 3300, 240)          # low ceiling over the middle plank
+    lv.box(7500, 5400, 1800, 240)
+    lv.guarded(9300, 5400, 1500, 240)
+    lv.box(7200, 4500, 1500, 240)          # low ceiling over the middle plank, open at its far end
+    lv.box(3600, 6300, 300, 240)           # a ledge on each face of the shaft to rest on
+    lv.box(4500, 3900, 300, 240)
+    lv.box(5100, 2400, 900, 240)           # a perch on top of the shaft
     lv.box(10800, 3300, 1500, 240)
-    lv.box(10800, 7500, 1200, 240)
+    lv.box(10800, 6300, 1200, 240)
+    lv.box(12300, 4800, 600, 240)          # a step from the low ledge up to the exit's side
     lv.start_on(2400, 9300)
     lv.melon(4000, 7500)
     lv.melon(4000, 3600)
     lv.melon(3900, -300)                   # above the window, over the shaft
     lv.melon(7850, 5100)
     lv.melon(9300, 5100)
-    lv.melon(11300, 7200)
+    lv.melon(11300, 6000)
     return lv
