@@ -47,6 +47,14 @@ constexpr double kPolishBelow = 0.97;
 // Twips of way nearer the goal that make a place a move of the repertoire reaches worth
 // going to, when it takes no melon.
 constexpr float kRepertoireStep = 300;
+// A route about to be chosen has its moves tried again, this many times each on other
+// draws of the guards; a move that does this much worse there takes its new odds, and
+// the routes are weighed again, a few times at most.
+constexpr int kVerifyTrials = 64;
+constexpr double kVerifySlack = 0.1;
+constexpr int kVerifyRounds = 8;
+constexpr std::uint64_t kVerifySeedOffset = 2;
+constexpr std::uint64_t kVerifySalt = 0x7E41'F100'0000ull;
 // Ticks past the route's own wait that a polish may wait longer for the guard.
 constexpr std::int32_t kLongestWaitShift = 128;
 constexpr std::uint64_t kFreshErrors = 0xF2E5'0000'0000ull;
@@ -87,6 +95,7 @@ struct RestNode {
     bool finished = false;
     bool expanded = false;
     bool polished = false;  // the move here has been polished, or needs no polish
+    bool verified = false;  // the move here has been tried again on other draws
 };
 
 struct QueueEntry {
@@ -143,7 +152,8 @@ public:
           options_(options),
           deadline_(deadline),
           base_(start),
-          draws_(start, options.planning_trials, options.model.seed) {}
+          draws_(start, options.planning_trials, options.model.seed),
+          verify_draws_(start, kVerifyTrials, options.model.seed + kVerifySeedOffset) {}
 
     RouteResult run();
 
@@ -162,6 +172,10 @@ private:
     // Polishes the move to a rest about to be taken; true when it got better, and the
     // rest must then take its new place in the queue.
     bool polish(std::size_t index);
+    // Tries the moves on the way to `last` again, on other draws and more of them; true
+    // when one proved weaker than it looked, and the routes must be weighed again.
+    bool verify_route(std::size_t last);
+    void reweigh();
     struct Built {
         Move move;
         Game game;  // where the move leaves the game when played as found
@@ -177,6 +191,8 @@ private:
     Clock::time_point deadline_;
     SearchLevel base_;  // the way-finding of the level, shared by every rest
     GuardDraws draws_;  // the guards' luck of the tries while routes are compared
+    GuardDraws verify_draws_;  // other luck, for the moves of a route about to be chosen
+    int verify_rounds_ = 0;
     float melon_way_ = 0;
     std::deque<RestNode> nodes_;
     std::map<std::uint64_t, std::size_t> by_key_;
@@ -422,6 +438,48 @@ bool Planner::offer_repertoire(std::size_t index) {
     return sure_melon;
 }
 
+bool Planner::verify_route(std::size_t last) {
+    bool weaker = false;
+    for (int i = static_cast<int>(last); i >= 0 && nodes_[static_cast<std::size_t>(i)].parent >= 0;
+         i = nodes_[static_cast<std::size_t>(i)].parent) {
+        RestNode& node = nodes_[static_cast<std::size_t>(i)];
+        if (node.verified) continue;
+        node.verified = true;
+        const MoveOdds odds = try_move(verify_draws_, node.move, options_.model, kVerifySalt + static_cast<std::uint64_t>(i));
+        if (odds.success() < node.odds.success() - kVerifySlack) {
+            if (options_.log)
+                *options_.log << "  the move to rest " << i << " holds up less well: success " << node.odds.success()
+                              << " -> " << odds.success() << "\n";
+            node.odds = odds;
+            weaker = true;
+        }
+    }
+    return weaker;
+}
+
+void Planner::reweigh() {
+    // a rest's figures come from its parent's: settle them again in as many passes as
+    // the longest chain of rests needs (usually two; a replaced rest may come before
+    // its parent)
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (RestNode& node : nodes_) {
+            if (node.parent < 0) continue;
+            const RestNode& parent = nodes_[static_cast<std::size_t>(node.parent)];
+            const double weakest = std::min(parent.weakest, node.odds.success());
+            const double lives = parent.lives + node.odds.expected_lives();
+            if (weakest != node.weakest || lives != node.lives) {
+                node.weakest = weakest;
+                node.lives = lives;
+                changed = true;
+            }
+        }
+    }
+    queue_.clear();
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        if (!nodes_[i].expanded) push(entry_of(nodes_[i], i));
+}
+
 void Planner::expand(std::size_t index) {
     nodes_[index].expanded = true;
     tried_.clear();
@@ -519,7 +577,17 @@ RouteResult Planner::run() {
                           << s.melons_taken.count() << " melons at tick " << node.tick << ", weakest move "
                           << node.weakest << ", lives " << node.lives << (node.finished ? ", finished" : "") << "\n";
         }
-        if (node.finished) return route_to(entry.node);
+        if (node.finished) {
+            // The tries that chose this route were few, and among many routes some look
+            // better than they are: a route is only taken once its moves hold up on
+            // other tries.
+            if (!hurry_ && verify_rounds_ < kVerifyRounds && verify_route(entry.node)) {
+                ++verify_rounds_;
+                reweigh();
+                continue;
+            }
+            return route_to(entry.node);
+        }
         expand(entry.node);
     }
     // No short move leads on from any rest found: go the rest of the way in one move,
