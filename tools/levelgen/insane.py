@@ -344,6 +344,7 @@ def level_66():
     lv.box(5700, 6000, 600, 4200)          # standing
     lv.box(7200, 2700, 600, 3600)
     lv.box(8700, 6300, 600, 3900)
+    lv.box(7800, 7500, 900, 240)           # a toehold on its face, to climb out from
     lv.box(10200, 2700, 600, 3300)
     lv.box(11400, 6600, 900, 300)
     lv.start_on(2100, 6600)
