@@ -156,12 +156,14 @@ def level_57():
     lv.box(5100, 8100, 5400, 300)          # inner ring, bottom, open at its left
     lv.box(5100, 4800, 300, 3300)          # heart, left
     lv.box(5400, 6300, 3300, 300)          # heart floor
+    lv.box(3900, 7500, 450, 240)           # footholds up the way in, on alternate walls
+    lv.box(4650, 6000, 450, 240)
     lv.start_on(2700, 9600)
     lv.melon(11100, 9300)
     lv.melon(11100, 2400)
     lv.melon(2400, 1200)
     lv.melon(6900, 1800)
-    lv.melon(4200, 7800)
+    lv.melon(4020, 7140)
     lv.melon(9600, 7800)
     lv.melon(9600, 3900)
     return lv
