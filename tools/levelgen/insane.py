@@ -232,7 +232,7 @@ def level_60():
 
 def level_61():
     # The exit is a narrow island over the void with a guard on it, reached only by a
-    # long jump from a high post.
+    # long jump from a high perch, over a guarded post.
     lv = Level("the last step")
     lv.exit(10800, 6600, 750, 300, guard=True)
     lv.box(1800, 8100, 1200, 300)
@@ -241,13 +241,14 @@ def level_61():
     lv.box(7500, 3600, 600, 240)
     lv.box(4800, 3000, 600, 240)
     lv.guarded(9300, 4800, 900, 240)
+    lv.box(8550, 4200, 600, 240)           # a perch to watch the guard from
     lv.start_on(2100, 8100)
     lv.melon(4100, 6300)
     lv.melon(5900, 4800)
     lv.melon(7700, 3300)
     lv.melon(5000, 2700)
-    lv.melon(9600, 4500)
-    lv.melon(8700, 6300)                   # low, between the guard's post and the exit
+    lv.melon(8850, 3900)                   # on the perch beside the guard's post
+    lv.melon(10500, 5700)                  # low, between the guard's post and the exit
     return lv
 
 
