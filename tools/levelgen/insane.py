@@ -65,6 +65,7 @@ def level_53():
     lv.box(2700, 5100, 9300, 300)          # ceiling: 600 of room
     lv.box(1800, 3300, 300, 2700)
     lv.box(6300, 8700, 900, 240)           # a sill far under the second gap
+    lv.box(7650, 7350, 450, 240)           # and a step back up from it
     lv.start_on(2100, 6000)
     lv.melon(5000, 5700)
     lv.melon(8000, 5700)
