@@ -212,22 +212,26 @@ def level_59():
 
 def level_60():
     # A shaft hardly wider than the player, far above the window, with melons in its
-    # side pockets.
+    # side pockets: ways out through its walls, to stand in them and catch a breath.
     lv = Level("needle", offscreen=True)
     lv.exit(7800, -5400, 1500, 300)
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 5400, 300, 3900)
-    lv.box(6300, -5100, 300, 13200)        # needle, left
-    lv.box(7350, -5100, 300, 12900)        # needle, right: 750 apart
-    lv.box(7650, 3000, 900, 240)           # pocket on the right
+    lv.box(6300, -5100, 300, 3600)         # needle, left, with a way out to its pocket
+    lv.box(6300, -600, 300, 8700)
+    lv.box(7350, -5100, 300, 7300)         # needle, right: 750 apart, with ways out
+    lv.box(7350, 3000, 300, 2300)
+    lv.box(7350, 6000, 300, 1800)
+    lv.box(7650, 3000, 900, 240)           # pockets on the right
+    lv.box(7650, 6000, 900, 240)
     lv.box(5400, -600, 900, 240)           # pocket on the left
     lv.start_on(2400, 9300)
     lv.melon(6800, 6000)
     lv.melon(7800, 2700)
     lv.melon(5700, -900)
     lv.melon(6800, -3600)
-    lv.melon(9900, 9000)
+    lv.melon(6900, 8700)
     return lv
 
 
