@@ -65,6 +65,7 @@ def level_53():
     lv.box(2700, 5100, 9300, 300)          # ceiling: 600 of room
     lv.box(1800, 3300, 300, 2700)
     lv.box(6300, 8700, 900, 240)           # a sill far under the second gap
+    lv.box(7650, 7350, 450, 240)           # and a step back up from it
     lv.start_on(2100, 6000)
     lv.melon(5000, 5700)
     lv.melon(8000, 5700)
@@ -156,12 +157,14 @@ def level_57():
     lv.box(5100, 8100, 5400, 300)          # inner ring, bottom, open at its left
     lv.box(5100, 4800, 300, 3300)          # heart, left
     lv.box(5400, 6300, 3300, 300)          # heart floor
+    lv.box(3900, 7500, 450, 240)           # footholds up the way in, on alternate walls
+    lv.box(4650, 6000, 450, 240)
     lv.start_on(2700, 9600)
     lv.melon(11100, 9300)
     lv.melon(11100, 2400)
     lv.melon(2400, 1200)
     lv.melon(6900, 1800)
-    lv.melon(4200, 7800)
+    lv.melon(4020, 7140)
     lv.melon(9600, 7800)
     lv.melon(9600, 3900)
     return lv
@@ -210,28 +213,32 @@ def level_59():
 
 def level_60():
     # A shaft hardly wider than the player, far above the window, with melons in its
-    # side pockets.
+    # side pockets: ways out through its walls, to stand in them and catch a breath.
     lv = Level("needle", offscreen=True)
     lv.exit(7800, -5400, 1500, 300)
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 5400, 300, 3900)
-    lv.box(6300, -5100, 300, 13200)        # needle, left
-    lv.box(7350, -5100, 300, 12900)        # needle, right: 750 apart
-    lv.box(7650, 3000, 900, 240)           # pocket on the right
+    lv.box(6300, -5100, 300, 3600)         # needle, left, with a way out to its pocket
+    lv.box(6300, -600, 300, 8700)
+    lv.box(7350, -5100, 300, 7300)         # needle, right: 750 apart, with ways out
+    lv.box(7350, 3000, 300, 2300)
+    lv.box(7350, 6000, 300, 1800)
+    lv.box(7650, 3000, 900, 240)           # pockets on the right
+    lv.box(7650, 6000, 900, 240)
     lv.box(5400, -600, 900, 240)           # pocket on the left
     lv.start_on(2400, 9300)
     lv.melon(6800, 6000)
     lv.melon(7800, 2700)
     lv.melon(5700, -900)
     lv.melon(6800, -3600)
-    lv.melon(9900, 9000)
+    lv.melon(6900, 8700)
     return lv
 
 
 def level_61():
     # The exit is a narrow island over the void with a guard on it, reached only by a
-    # long jump from a high post.
+    # long jump from a high perch, over a guarded post.
     lv = Level("the last step")
     lv.exit(10800, 6600, 750, 300, guard=True)
     lv.box(1800, 8100, 1200, 300)
@@ -240,13 +247,14 @@ def level_61():
     lv.box(7500, 3600, 600, 240)
     lv.box(4800, 3000, 600, 240)
     lv.guarded(9300, 4800, 900, 240)
+    lv.box(8550, 4200, 600, 240)           # a perch to watch the guard from
     lv.start_on(2100, 8100)
     lv.melon(4100, 6300)
     lv.melon(5900, 4800)
     lv.melon(7700, 3300)
     lv.melon(5000, 2700)
-    lv.melon(9600, 4500)
-    lv.melon(8700, 6300)                   # low, between the guard's post and the exit
+    lv.melon(8850, 3900)                   # on the perch beside the guard's post
+    lv.melon(10500, 5700)                  # low, between the guard's post and the exit
     return lv
 
 
@@ -345,6 +353,7 @@ def level_66():
     lv.box(5700, 6000, 600, 4200)          # standing
     lv.box(7200, 2700, 600, 3600)
     lv.box(8700, 6300, 600, 3900)
+    lv.box(7800, 7500, 900, 240)           # a toehold on its face, to climb out from
     lv.box(10200, 2700, 600, 3300)
     lv.box(11400, 6600, 900, 300)
     lv.start_on(2100, 6600)
