@@ -147,7 +147,7 @@ bool box_just_below(const Form1& f, const PlayerState& s) {
 class Planner {
 public:
     Planner(const Game& start, const RouteOptions& options, Clock::time_point began, Clock::time_point deadline)
-        : halfway_(began + (deadline - began) / 2),
+        : hurry_at_(began + (deadline - began) * 3 / 4),
           start_(start),
           options_(options),
           deadline_(deadline),
@@ -185,7 +185,7 @@ private:
     double offer(std::size_t parent, const std::vector<InputRun>& runs, std::uint64_t salt);
     RouteResult finish(RouteOutcome outcome, std::string why);
 
-    Clock::time_point halfway_;
+    Clock::time_point hurry_at_;
     const Game& start_;
     const RouteOptions& options_;
     Clock::time_point deadline_;
@@ -548,10 +548,12 @@ RouteResult Planner::run() {
             why << "time limit of " << options_.time_limit << " s reached after " << result_.rests << " rests";
             return finish(RouteOutcome::TimeLimit, why.str());
         }
-        // Past half the budget the search stops weighing every route and heads for the
-        // finish by the least way, so that a large level is rated at all; its route is
-        // then a good one rather than the best.
-        if (!hurry_ && (result_.rests >= kRestsBeforeHurry || Clock::now() >= halfway_)) {
+        // Past its budget of rests the search stops weighing every route and heads for
+        // the finish by the least way, so that a large level is rated at all; its route
+        // is then a good one rather than the best. The budget is counted in rests, so
+        // that a rating does not depend on how busy the machine is; three quarters of
+        // the time limit is only a last resort.
+        if (!hurry_ && (result_.rests >= kRestsBeforeHurry || Clock::now() >= hurry_at_)) {
             hurry_ = true;
             result_.hurried = true;
             std::make_heap(queue_.begin(), queue_.end(), [this](const auto& a, const auto& b) { return before(a, b); });
