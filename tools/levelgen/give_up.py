@@ -6,16 +6,20 @@ from level_kit import Level
 
 def level_75():
     # Guard-width posts over the void, climbing off the top of the window and back
-    # down the other side; guards on every third post.
+    # down the other side; beside every third step a guard stands on a post of its own,
+    # so a jump gone wide ends on a guard.
     lv = Level("needles and pins", offscreen=True)
     lv.exit(11850, 8400, 450, 300, guard=True)
     lv.box(1800, 9300, 900, 300)
     posts = [(3300, 8100), (4800, 6600), (3300, 5100), (4800, 3600), (3300, 2100),
-             (4800, 600), (6600, -900), (8400, 600), (10200, 2100), (8400, 3600),
-             (10200, 5100), (8400, 6600), (10200, 8100)]
+             (4950, 600), (6600, -900), (8400, 600), (9900, 2100), (8400, 3600),
+             (9900, 5100), (11400, 6600), (9900, 8100)]
     for i, (x, y) in enumerate(posts):
-        lv.box(x, y, 450, 240, guard=(i % 3 == 2))
-        lv.melon(x + 120, y - 700)
+        w = 450 if i < 6 else 600          # a drop onto a post wants a little more of it
+        lv.box(x, y, w, 240)
+        lv.melon(x + w // 2 - 105, y - 700)
+    for x, y in [(6300, 5100), (3300, -900), (6600, 900), (8400, 6600)]:
+        lv.guarded(x, y, 450, 240)
     lv.start_on(1950, 9300)
     return lv
 
@@ -27,14 +31,14 @@ def level_76():
     lv.exit(-2400, -4500, 600, 300)
     lv.box(5700, 9300, 1200, 300)
     lv.box(8700, 3600, 450, 5400)          # a lone wall on the right
-    lv.box(10800, 3000, 600, 240)
+    lv.box(10650, 3000, 900, 240)
     lv.box(12600, -1800, 450, 5400)        # another, further out
-    lv.box(9300, -2700, 600, 240)
+    lv.box(9150, -2700, 900, 240)
     lv.box(4500, -2100, 3000, 240)         # a low roof...
     lv.box(4500, -1260, 3000, 240)         # ...over a floor 600 below it
     lv.box(2400, -5400, 450, 5400)         # the last lone wall
     lv.box(-3300, -4200, 2400, 240)
-    lv.box(3600, 4800, 600, 240)
+    lv.box(3450, 4800, 900, 240)
     lv.start_on(6000, 9300)
     lv.melon(9600, 8400)
     lv.melon(8100, 4800)
