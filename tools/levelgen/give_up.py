@@ -30,26 +30,28 @@ def level_76():
     lv = Level("abyss", offscreen=True)
     lv.exit(-2400, -4500, 600, 300)
     lv.box(5700, 9300, 1200, 300)
-    lv.box(8700, 3600, 450, 5400)          # a lone wall on the right
+    lv.box(8700, 3600, 900, 4800)          # a lone wall on the right
     lv.box(10650, 3000, 900, 240)
-    lv.box(12600, -1800, 450, 5400)        # another, further out
-    lv.box(9150, -2700, 900, 240)
-    lv.box(4500, -2100, 3000, 240)         # a low roof...
-    lv.box(4500, -1260, 3000, 240)         # ...over a floor 600 below it
-    lv.box(2400, -5400, 450, 5400)         # the last lone wall
+    lv.box(12600, -1800, 900, 5400)        # another, further out
+    lv.box(10350, -2700, 900, 240)
+    lv.box(4650, -2100, 1800, 240)         # a low roof...
+    lv.box(4050, -1260, 3600, 240)         # ...over a floor 600 below it, with a lip at each end to land on
+    lv.box(1950, -4500, 900, 4500)         # the last lone wall
+    lv.box(3600, -3600, 900, 240)          # a crumb off the roof's end
     lv.box(-3300, -4200, 2400, 240)
-    lv.box(3450, 4800, 900, 240)
+    lv.box(5100, 4800, 900, 240)
+    lv.box(9900, 9900, 1200, 240)          # a crumb beyond the first wall's foot
     lv.start_on(6000, 9300)
-    lv.melon(9600, 8400)
+    lv.melon(10050, 9000)
     lv.melon(8100, 4800)
     lv.melon(11000, 2700)
-    lv.melon(12720, -2100)
-    lv.melon(9500, -3000)
+    lv.melon(12945, -2100)
+    lv.melon(10700, -3000)
     lv.melon(6000, -1500)                  # in the squeeze
     lv.melon(5000, -1500)
     lv.melon(3000, -3300)
-    lv.melon(2520, -5700)
-    lv.melon(3800, 4500)
+    lv.melon(2295, -4800)
+    lv.melon(5450, 4500)
     lv.melon(-2100, -6000)
     return lv
 
