@@ -84,8 +84,8 @@ def level_77():
 
 
 def level_78():
-    # A fortress of three storeys: guards on every table, a crawlspace under the roof,
-    # and the exit guarded on top.
+    # A fortress of three storeys: guards on every table, a melon hanging off the end
+    # of the upper ones, a crawlspace under the roof, and the exit guarded on top.
     lv = Level("fortress")
     lv.exit(6900, 1800, 750, 300, guard=True)
     lv.box(1800, 9600, 10500, 300)
@@ -96,15 +96,15 @@ def level_78():
     lv.guarded(7500, 8100, 1500, 240)
     lv.guarded(10200, 8100, 1800, 240)
     lv.box(2100, 6300, 8700, 300)          # first floor, hole on the right
-    lv.guarded(3300, 5100, 900, 240)
+    lv.guarded(3600, 5100, 900, 240)
     lv.guarded(6000, 5100, 900, 240)
     lv.guarded(8700, 5100, 900, 240)
     lv.box(2100, 4800, 600, 240)           # a step up to the next hole
     lv.box(3300, 3300, 8700, 300)          # second floor, hole on the left
     lv.box(2100, 2100, 8400, 300)          # the roof, hole on the right: 900 of crawlspace below it
     lv.start_on(2400, 9600)
-    for x, y in [(2700, 7800), (5400, 7800), (8100, 7800), (10800, 7800), (11400, 9300),
-                 (3600, 4800), (6300, 4800), (9000, 4800), (11400, 6000),
+    for x, y in [(9890, 7500), (11400, 9300),
+                 (4600, 4200), (7000, 4200), (9700, 4200), (11400, 6000),
                  (5000, 3000), (8000, 3000), (4000, 1800), (10000, 1800)]:
         lv.melon(x, y)
     return lv
