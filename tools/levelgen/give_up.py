@@ -36,7 +36,7 @@ def level_76():
     lv.box(10350, -2700, 900, 240)
     lv.box(8100, -2250, 900, 240)
     lv.box(4650, -2100, 1800, 240)         # a low roof...
-    lv.box(4050, -1260, 3600, 240)         # ...over a floor 600 below it, with a lip at each end to land on
+    lv.box(4050, -1260, 3600, 240)         # ...over a floor 600 below it, lipped to land on
     lv.box(1950, -4500, 900, 4500)         # the last lone wall
     lv.box(3600, -3600, 900, 240)          # a crumb off the roof's end
     lv.box(-3300, -4200, 2400, 240)
