@@ -6,16 +6,20 @@ from level_kit import Level
 
 def level_75():
     # Guard-width posts over the void, climbing off the top of the window and back
-    # down the other side; guards on every third post.
+    # down the other side; beside every third step a guard stands on a post of its own,
+    # so a jump gone wide ends on a guard.
     lv = Level("needles and pins", offscreen=True)
     lv.exit(11850, 8400, 450, 300, guard=True)
     lv.box(1800, 9300, 900, 300)
     posts = [(3300, 8100), (4800, 6600), (3300, 5100), (4800, 3600), (3300, 2100),
-             (4800, 600), (6600, -900), (8400, 600), (10200, 2100), (8400, 3600),
-             (10200, 5100), (8400, 6600), (10200, 8100)]
+             (4950, 600), (6600, -900), (8400, 600), (9900, 2100), (8400, 3600),
+             (9900, 5100), (11400, 6600), (9900, 8100)]
     for i, (x, y) in enumerate(posts):
-        lv.box(x, y, 450, 240, guard=(i % 3 == 2))
-        lv.melon(x + 120, y - 700)
+        w = 450 if i < 6 else 600          # a drop onto a post wants a little more of it
+        lv.box(x, y, w, 240)
+        lv.melon(x + w // 2 - 105, y - 700)
+    for x, y in [(6300, 5100), (3300, -900), (6600, 900), (8400, 6600)]:
+        lv.guarded(x, y, 450, 240)
     lv.start_on(1950, 9300)
     return lv
 
@@ -26,26 +30,29 @@ def level_76():
     lv = Level("abyss", offscreen=True)
     lv.exit(-2400, -4500, 600, 300)
     lv.box(5700, 9300, 1200, 300)
-    lv.box(8700, 3600, 450, 5400)          # a lone wall on the right
-    lv.box(10800, 3000, 600, 240)
-    lv.box(12600, -1800, 450, 5400)        # another, further out
-    lv.box(9300, -2700, 600, 240)
-    lv.box(4500, -2100, 3000, 240)         # a low roof...
-    lv.box(4500, -1260, 3000, 240)         # ...over a floor 600 below it
-    lv.box(2400, -5400, 450, 5400)         # the last lone wall
+    lv.box(8700, 3600, 900, 4800)          # a lone wall on the right
+    lv.box(10650, 3000, 900, 240)
+    lv.box(12600, -1800, 900, 5400)        # another, further out
+    lv.box(10350, -2700, 900, 240)
+    lv.box(8100, -2250, 900, 240)
+    lv.box(4650, -2100, 1800, 240)         # a low roof...
+    lv.box(4050, -1260, 3600, 240)         # ...over a floor 600 below it, lipped to land on
+    lv.box(1950, -4500, 900, 4500)         # the last lone wall
+    lv.box(3600, -3600, 900, 240)          # a crumb off the roof's end
     lv.box(-3300, -4200, 2400, 240)
-    lv.box(3600, 4800, 600, 240)
+    lv.box(5100, 4800, 900, 240)
+    lv.box(9900, 9900, 1200, 240)          # a crumb beyond the first wall's foot
     lv.start_on(6000, 9300)
-    lv.melon(9600, 8400)
+    lv.melon(10050, 9000)
     lv.melon(8100, 4800)
     lv.melon(11000, 2700)
-    lv.melon(12720, -2100)
-    lv.melon(9500, -3000)
+    lv.melon(12945, -2100)
+    lv.melon(10700, -3000)
     lv.melon(6000, -1500)                  # in the squeeze
     lv.melon(5000, -1500)
     lv.melon(3000, -3300)
-    lv.melon(2520, -5700)
-    lv.melon(3800, 4500)
+    lv.melon(2295, -4800)
+    lv.melon(5450, 4500)
     lv.melon(-2100, -6000)
     return lv
 
@@ -77,8 +84,8 @@ def level_77():
 
 
 def level_78():
-    # A fortress of three storeys: guards on every table, a crawlspace under the roof,
-    # and the exit guarded on top.
+    # A fortress of three storeys: guards on every table, a melon hanging off the end
+    # of the upper ones, a crawlspace under the roof, and the exit guarded on top.
     lv = Level("fortress")
     lv.exit(6900, 1800, 750, 300, guard=True)
     lv.box(1800, 9600, 10500, 300)
@@ -89,15 +96,15 @@ def level_78():
     lv.guarded(7500, 8100, 1500, 240)
     lv.guarded(10200, 8100, 1800, 240)
     lv.box(2100, 6300, 8700, 300)          # first floor, hole on the right
-    lv.guarded(3300, 5100, 900, 240)
+    lv.guarded(3600, 5100, 900, 240)
     lv.guarded(6000, 5100, 900, 240)
     lv.guarded(8700, 5100, 900, 240)
     lv.box(2100, 4800, 600, 240)           # a step up to the next hole
     lv.box(3300, 3300, 8700, 300)          # second floor, hole on the left
     lv.box(2100, 2100, 8400, 300)          # the roof, hole on the right: 900 of crawlspace below it
     lv.start_on(2400, 9600)
-    for x, y in [(2700, 7800), (5400, 7800), (8100, 7800), (10800, 7800), (11400, 9300),
-                 (3600, 4800), (6300, 4800), (9000, 4800), (11400, 6000),
+    for x, y in [(9890, 7500), (11400, 9300),
+                 (4600, 4200), (7000, 4200), (9700, 4200), (11400, 6000),
                  (5000, 3000), (8000, 3000), (4000, 1800), (10000, 1800)]:
         lv.melon(x, y)
     return lv
