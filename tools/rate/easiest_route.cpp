@@ -75,7 +75,7 @@ constexpr Variant kVariants[] = {
     {Guide::BestOrder, 0, 0},
 };
 // Rests taken before the search stops weighing every route and heads for the finish.
-constexpr int kRestsBeforeHurry = 100;
+constexpr int kRestsBeforeHurry = 70;
 // Ways to the finish one search offers at most while it looks on for a rest.
 constexpr int kFinishesPerSearch = 16;
 // Cells of the searches: coarse first; finer only when no coarse one found a move.
