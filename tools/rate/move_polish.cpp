@@ -12,19 +12,6 @@ constexpr std::array<std::int64_t, 4> kShifts = {1, 2, 4, 8};
 // Ticks the go is moved by in the walk of the guard waited for, both ways.
 constexpr std::array<std::int32_t, 5> kWaitShifts = {4, 8, 16, 32, 64};
 
-// Neighbouring runs with the same keys held are one run.
-std::vector<InputRun> merged(std::vector<InputRun> runs) {
-    std::vector<InputRun> out;
-    for (InputRun& r : runs) {
-        if (r.ticks <= 0) continue;
-        if (!out.empty() && out.back().keys == r.keys)
-            out.back().ticks += r.ticks;
-        else
-            out.push_back(r);
-    }
-    return out;
-}
-
 // Every version of `runs` one edit away: one key change moved earlier or later (the
 // letting go included), or one run holding its neighbour's keys instead, which drops a
 // change.
@@ -46,12 +33,12 @@ std::vector<std::vector<InputRun>> edits_of(const std::vector<InputRun>& runs) {
         if (k > 0) {
             std::vector<InputRun> v = runs;
             v[k].keys = runs[k - 1].keys;
-            out.push_back(merged(std::move(v)));
+            out.push_back(merged_runs(v));
         }
         if (k + 1 < n) {
             std::vector<InputRun> v = runs;
             v[k].keys = runs[k + 1].keys;
-            out.push_back(merged(std::move(v)));
+            out.push_back(merged_runs(v));
         }
     }
     return out;
@@ -67,7 +54,7 @@ auto standing(const MoveOdds& odds, std::size_t runs) {
 Move polish_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
                  MoveOdds& odds, const ConditionsByWait* waits, int most_tries) {
     Move best = move;
-    best.keys = merged(move.keys);
+    best.keys = merged_runs(move.keys);
     odds = try_move(draws, best, model, salt);
     int tries = 1;
     auto better = [&](const Move& trial) {

@@ -111,15 +111,7 @@ std::vector<InputRun> keys_of(const Cell& c) {
     if (kSteer[static_cast<std::size_t>(c.steer_len)] > 0) runs.push_back({kSteer[static_cast<std::size_t>(c.steer_len)], keys_of(c.steer)});
     if (kBrake[static_cast<std::size_t>(c.brake)] > 0)
         runs.push_back({kBrake[static_cast<std::size_t>(c.brake)], keys_of(opposite(c.steer))});
-    // neighbouring runs with the same arrows are one run
-    std::vector<InputRun> out;
-    for (const InputRun& r : runs) {
-        if (!out.empty() && out.back().keys == r.keys)
-            out.back().ticks += r.ticks;
-        else
-            out.push_back(r);
-    }
-    return out;
+    return merged_runs(runs);
 }
 
 }  // namespace

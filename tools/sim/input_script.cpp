@@ -89,4 +89,16 @@ void write_input_script(std::ostream& out, const std::vector<InputRun>& runs) {
     }
 }
 
+std::vector<InputRun> merged_runs(const std::vector<InputRun>& runs) {
+    std::vector<InputRun> out;
+    for (const InputRun& r : runs) {
+        if (r.ticks <= 0) continue;
+        if (!out.empty() && out.back().keys == r.keys)
+            out.back().ticks += r.ticks;
+        else
+            out.push_back(r);
+    }
+    return out;
+}
+
 }  // namespace zorblax

@@ -38,6 +38,10 @@ struct InputScript {
 // Reads a script; on a bad line, returns nothing and says which line and why.
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error);
 
+// The same keys over the same ticks, with neighbouring runs that hold the same keys made
+// one run and empty runs left out.
+std::vector<InputRun> merged_runs(const std::vector<InputRun>& runs);
+
 // Writes runs in the same format (consecutive runs with the same keys are merged).
 void write_input_script(std::ostream& out, const std::vector<InputRun>& runs);
 
