@@ -329,7 +329,7 @@ double Planner::offer(std::size_t parent_index, const std::vector<InputRun>& run
 
 bool Planner::search_moves(std::size_t index, const Round& round) {
     const Game here_game = nodes_[index].game;
-    SearchLevel here(here_game);
+    SearchLevel here(here_game, base_);
     const PlayerState from = capture_player(here_game.form);
     const int melons_before = from.melons_taken.count();
     const float way_before = base_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
@@ -511,7 +511,7 @@ RouteResult Planner::route_to(std::size_t last) {
 
 bool Planner::finish_from(std::size_t index) {
     const Game here_game = nodes_[index].game;
-    SearchLevel here(here_game);
+    SearchLevel here(here_game, base_);
     const std::size_t before = nodes_.size();
     for (const Round& round : {kCoarse, kFine}) {
         for (const Guide guide : {Guide::NearestMelon, Guide::BestOrder}) {

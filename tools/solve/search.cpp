@@ -68,11 +68,26 @@ Integer grid_cell_for(const Form1& f) {
 
 }  // namespace
 
+LevelWays::LevelWays(const Form1& form, const Deadline& deadline)
+    : grid(form, grid_cell_for(form), deadline), tour(grid, form, deadline) {}
+
 SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline)
     : start(start_game),
       world(start_game),
-      grid(start_game.form, grid_cell_for(start_game.form), deadline),
-      tour(grid, start_game.form, deadline) {
+      ways(std::make_shared<const LevelWays>(start_game.form, deadline)),
+      grid(ways->grid),
+      tour(ways->tour) {
+    measure();
+    prepared = !deadline.passed();
+}
+
+SearchLevel::SearchLevel(const Game& start_game, const SearchLevel& same_level)
+    : start(start_game), world(start_game), ways(same_level.ways), grid(ways->grid), tour(ways->tour) {
+    measure();
+    prepared = same_level.prepared;
+}
+
+void SearchLevel::measure() {
     const Form1& f = start.form;
     lives_at_start = f.lives;
     points_at_start = f.points;
@@ -97,7 +112,6 @@ SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline)
                                    world.guard_boxes().size() * (sizeof(float) + 1 + sizeof(std::string_view));
     tick_horizon = static_cast<std::int32_t>(
         std::min<std::size_t>(kWorldRecordBytes / tick_bytes, std::numeric_limits<std::int32_t>::max()));
-    prepared = !deadline.passed();
 }
 
 Search::Search(SearchLevel& level, Guide guide, const Round& round, std::size_t state_limit)

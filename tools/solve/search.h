@@ -53,8 +53,22 @@ inline constexpr std::size_t kBytesPerState = 75;
 // What every search of one level shares: the start, the world's record and the
 // way-finding, worked out once. Working it out stops at `deadline`, leaving it
 // unprepared and fit only to be thrown away.
+// The way-finding of a level. It depends only on the boxes, the melons' places and the
+// start, which never move during play, so every moment of one level can share it.
+struct LevelWays {
+    LevelWays(const Form1& form, const Deadline& deadline);
+    LevelWays(const LevelWays&) = delete;  // the tour refers to the grid beside it
+    LevelWays& operator=(const LevelWays&) = delete;
+
+    NavigationGrid grid;
+    MelonTour tour;
+};
+
 struct SearchLevel {
     explicit SearchLevel(const Game& start, const Deadline& deadline = {});
+    // `start` is a later moment of the play of `same_level`'s level: its way-finding,
+    // the costly part, is shared instead of worked out again.
+    SearchLevel(const Game& start, const SearchLevel& same_level);
 
     const Game& start;
     WorldTimeline world;
@@ -64,11 +78,15 @@ struct SearchLevel {
     std::int32_t player_width = 0, player_height = 0;  // twips
     std::int32_t lowest_bottom = 0;  // twips: below this and falling, nothing can save the player
     std::vector<Rect> guard_walks;   // where visible guards can reach the player
-    NavigationGrid grid;
-    MelonTour tour;
+    std::shared_ptr<const LevelWays> ways;  // owns what `grid` and `tour` refer to
+    const NavigationGrid& grid;
+    const MelonTour& tour;
     float melon_worth = 0;  // ticks of way that one more melon in hand is worth
     std::int32_t tick_horizon = 0;  // ticks: the world's record stops here
     bool prepared = false;  // worked out in full before the deadline
+
+private:
+    void measure();  // everything but the way-finding, from `start`
 };
 
 using Clock = std::chrono::steady_clock;
