@@ -4,10 +4,13 @@
     tools/levelgen/order_by_rating.py [--dry-run]
 
 Reads data/ratings.jsonl (one zorblax-rate line per shipped level, as
-tools/rate/rate_all.sh writes it), sorts the designs by score (the first steps stay
-first; equal scores keep their order), then writes SHIPPED in make_levels.py anew and
-renumbers data/lvlN.txt, tests/solutions/lvlN.txt and the ratings to match. With
---dry-run it only prints the new order.
+tools/rate/rate_all.sh writes it) and sorts the designs by score (the first steps stay
+first; equal scores keep their order). The easy tier takes the gentlest levels that are
+fair to a person (a hardest move that succeeds 8 times in 10, at most half a life lost
+on the way): a level with a low score but one nasty move waits for the hard tier. Then
+it writes SHIPPED in make_levels.py anew and renumbers data/lvlN.txt,
+tests/solutions/lvlN.txt and the ratings to match. With --dry-run it only prints the
+new order.
 """
 
 import argparse
@@ -23,6 +26,23 @@ sys.path.insert(0, str(HERE))
 import make_levels  # noqa: E402
 
 FIRST_STEPS = 1  # the design that teaches running and jumping opens the game
+EASY_LEVELS = 24  # levels 1 to 24 make the easy tier
+FAIR_HARDEST_SUCCESS = 0.8  # an easy level's hardest move succeeds at least this often
+FAIR_EXPECTED_LIVES = 0.5  # and a person expects to lose at most this many lives on it
+
+
+def is_fair(rating):
+    return rating["hardest_success"] >= FAIR_HARDEST_SUCCESS and rating["expected_lives"] <= FAIR_EXPECTED_LIVES
+
+
+def playing_order(shipped, by_design):
+    """Design numbers from level 1 on: the gentlest fair levels first, then the rest by score."""
+    by_score = sorted(shipped, key=lambda d: (d != FIRST_STEPS, by_design[d]["score"], shipped.index(d)))
+    easy = [d for d in by_score if d == FIRST_STEPS or is_fair(by_design[d])][:EASY_LEVELS]
+    if len(easy) < EASY_LEVELS:  # too few fair levels: the gentlest of the others fill the tier
+        easy += [d for d in by_score if d not in easy][:EASY_LEVELS - len(easy)]
+        easy.sort(key=by_score.index)
+    return easy + [d for d in by_score if d not in easy]
 
 
 def main():
@@ -43,7 +63,7 @@ def main():
         return 1
 
     by_design = {design: ratings[number] for number, design in enumerate(shipped, start=1)}
-    order = sorted(shipped, key=lambda d: (d != FIRST_STEPS, by_design[d]["score"], shipped.index(d)))
+    order = playing_order(shipped, by_design)
     print("new order of designs:", order)
     if args.dry_run or order == shipped:
         return 0
