@@ -138,7 +138,7 @@ def level_7():
 def level_8():
     # No melons at all: a dash over three islands to the exit. Falling leaves the world.
     lv = Level("dash")
-    lv.exit(11100, 4500, 900, 300)
+    lv.exit(11100, 4650, 900, 450)         # deep enough to touch on the way up from the last island
     lv.box(1800, 8700, 2400, 300)
     lv.box(5400, 7800, 1500, 300)
     lv.box(8100, 6600, 1500, 300)
