@@ -277,13 +277,14 @@ def level_15():
 
 def level_16():
     # A corridor over three deadly gaps: its ceiling keeps jumps flat, so carry speed.
+    # The gaps are 750 wide, so a flat hop clears them.
     lv = Level("tunnel gaps")
     lv.exit(11700, 7500, 600, 900)
-    lv.box(1800, 8400, 2700, 300)
+    lv.box(1800, 8400, 2775, 300)
     lv.box(1800, 5400, 300, 3000)
-    lv.box(5400, 8400, 1800, 300)
-    lv.box(8100, 8400, 1800, 300)
-    lv.box(10800, 8400, 1500, 300)
+    lv.box(5325, 8400, 1950, 300)
+    lv.box(8025, 8400, 1950, 300)
+    lv.box(10725, 8400, 1575, 300)
     lv.box(3600, 7200, 8700, 300)          # the ceiling
     lv.start_on(2400, 8400)
     lv.melon(6150, 8100)
