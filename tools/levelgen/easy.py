@@ -244,9 +244,10 @@ def level_14():
     # From the top-right corner down a zigzag of ledges to an exit on the floor.
     lv = Level("zigzag down")
     lv.exit(2100, 8700, 900, 600)
-    lv.box(9900, 2100, 2100, 240)          # start ledge
+    lv.box(10200, 2100, 1800, 240)         # start ledge
     lv.box(12000, 300, 300, 9000)          # right wall
     lv.box(5400, 3900, 3300, 240)
+    lv.box(5400, 3300, 240, 600)           # a post: the drop from the start ledge ends on it
     lv.box(8700, 5700, 3300, 240)
     lv.box(4500, 7500, 3300, 240)
     lv.box(1800, 9300, 10500, 300)
