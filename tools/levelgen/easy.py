@@ -138,7 +138,7 @@ def level_7():
 def level_8():
     # No melons at all: a dash over three islands to the exit. Falling leaves the world.
     lv = Level("dash")
-    lv.exit(11100, 4500, 900, 300)
+    lv.exit(11100, 4650, 900, 450)         # deep enough to touch on the way up from the last island
     lv.box(1800, 8700, 2400, 300)
     lv.box(5400, 7800, 1500, 300)
     lv.box(8100, 6600, 1500, 300)
@@ -244,9 +244,10 @@ def level_14():
     # From the top-right corner down a zigzag of ledges to an exit on the floor.
     lv = Level("zigzag down")
     lv.exit(2100, 8700, 900, 600)
-    lv.box(9900, 2100, 2100, 240)          # start ledge
+    lv.box(10200, 2100, 1800, 240)         # start ledge
     lv.box(12000, 300, 300, 9000)          # right wall
     lv.box(5400, 3900, 3300, 240)
+    lv.box(5400, 3300, 240, 600)           # a post: the drop from the start ledge ends on it
     lv.box(8700, 5700, 3300, 240)
     lv.box(4500, 7500, 3300, 240)
     lv.box(1800, 9300, 10500, 300)
@@ -277,13 +278,14 @@ def level_15():
 
 def level_16():
     # A corridor over three deadly gaps: its ceiling keeps jumps flat, so carry speed.
+    # The gaps are 750 wide, so a flat hop clears them.
     lv = Level("tunnel gaps")
     lv.exit(11700, 7500, 600, 900)
-    lv.box(1800, 8400, 2700, 300)
+    lv.box(1800, 8400, 2775, 300)
     lv.box(1800, 5400, 300, 3000)
-    lv.box(5400, 8400, 1800, 300)
-    lv.box(8100, 8400, 1800, 300)
-    lv.box(10800, 8400, 1500, 300)
+    lv.box(5325, 8400, 1950, 300)
+    lv.box(8025, 8400, 1950, 300)
+    lv.box(10725, 8400, 1575, 300)
     lv.box(3600, 7200, 8700, 300)          # the ceiling
     lv.start_on(2400, 8400)
     lv.melon(6150, 8100)

@@ -235,10 +235,10 @@ def level_36():
     # Teeth hang from the ceiling and the floor has holes: thread between them.
     lv = Level("jaws")
     lv.exit(11700, 6900, 600, 1500)
-    lv.box(1800, 8400, 2700, 300)
-    lv.box(5400, 8400, 1200, 300)
-    lv.box(7500, 8400, 1200, 300)
-    lv.box(9600, 8400, 2700, 300)
+    lv.box(1800, 8400, 2850, 300)          # holes of 600: a hop clears them
+    lv.box(5250, 8400, 1500, 300)
+    lv.box(7350, 8400, 1500, 300)
+    lv.box(9450, 8400, 2850, 300)
     lv.box(1800, 5400, 10500, 300)         # the ceiling
     lv.box(4200, 5700, 600, 1500)          # teeth
     lv.box(6600, 5700, 600, 1500)
