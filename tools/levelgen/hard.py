@@ -52,7 +52,7 @@ def level_27():
     lv.box(10500, 8400, 1800, 300)
     lv.box(3300, 7200, 9000, 300)          # the ceiling
     lv.box(1800, 5400, 300, 3000)
-    lv.box(5400, 9600, 900, 240)           # sill deep in the first gap
+    lv.box(5100, 9600, 1200, 240)          # sill deep in the first gap
     lv.start_on(2400, 8400)
     lv.melon(5700, 9300)
     lv.melon(7500, 8100)
