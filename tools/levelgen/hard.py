@@ -199,7 +199,7 @@ def level_34():
     lv.box(9000, 3900, 300, 2700)
     lv.box(3900, 6600, 2250, 300)          # cave floor, left of the hole
     lv.box(7350, 6600, 1950, 300)          # cave floor, right of the hole
-    lv.box(5100, 8100, 3300, 240)          # a wide step under the hole
+    lv.box(5100, 7800, 3300, 240)          # a wide step under the hole
     lv.start_on(2400, 9300)
     lv.melon(4800, 6300)
     lv.melon(8100, 6300)
