@@ -33,7 +33,7 @@ def level_2():
     lv.box(1500, 4800, 300, 3300)          # the near wall, behind the start
     lv.start_on(2100, 7800)
     lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
-    lv.melon(7100, 6900)
+    lv.melon(8400, 6600)
     lv.melon(9300, 5400)                   # over the second gap, on the arc up to the third island
     return lv
 
