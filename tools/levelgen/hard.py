@@ -295,7 +295,8 @@ def level_38():
 
 
 def level_39():
-    # Out past the right edge of the window along a broken road, then back.
+    # Out past the right edge of the window along a broken road, then back; the melons
+    # nearest home hang on the way back, where a leap home from the far end passes.
     lv = Level("far east", offscreen=True)
     lv.exit(2100, 6600, 600, 1800)
     lv.box(2100, 8400, 3600, 300)
@@ -307,11 +308,11 @@ def level_39():
     lv.box(22500, 3000, 300, 3240)
     lv.box(1800, 4800, 300, 3900)
     lv.start_on(3000, 8400)
-    lv.melon(8100, 8100)
+    lv.melon(8100, 6900)                   # high over the second stretch of road
     lv.melon(14700, 6900)
     lv.melon(18300, 5400)
     lv.melon(21600, 5700)
-    lv.melon(12600, 6300)
+    lv.melon(12600, 6600)                  # over a gap
     return lv
 
 
