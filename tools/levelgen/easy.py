@@ -33,14 +33,15 @@ def level_2():
     lv.box(1500, 4800, 300, 3300)          # the near wall, behind the start
     lv.start_on(2100, 7800)
     lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
-    lv.melon(7100, 6900)
+    lv.melon(8400, 6600)
     lv.melon(9300, 5400)                   # over the second gap, on the arc up to the third island
     return lv
 
 
 def level_3():
-    # A closed room with a staircase of wide ledges up to the exit near the top; one
-    # melon is tucked under the first ledge.
+    # A closed room with a staircase of wide ledges up to the exit near the top; the
+    # ledges on the left run into the wall, which stops a jump onto them. One melon is
+    # tucked under the first ledge.
     lv = Level("going up")
     lv.exit(9900, 2700, 2100, 300)
     lv.box(2100, 9300, 9900, 300)          # the ground
@@ -48,9 +49,9 @@ def level_3():
     lv.box(12000, 900, 300, 8700)          # right wall
     lv.box(2100, 900, 9900, 300)           # the roof
     lv.box(7500, 8100, 3000, 240)
-    lv.box(3300, 6900, 3300, 240)
+    lv.box(2100, 6900, 4500, 240)
     lv.box(7200, 5700, 3000, 240)
-    lv.box(3600, 4500, 3300, 240)
+    lv.box(2100, 4500, 4800, 240)
     lv.box(7500, 3600, 1800, 240)
     lv.start_on(2700, 9300)
     lv.melon(5100, 9000)

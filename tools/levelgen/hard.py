@@ -52,7 +52,7 @@ def level_27():
     lv.box(10500, 8400, 1800, 300)
     lv.box(3300, 7200, 9000, 300)          # the ceiling
     lv.box(1800, 5400, 300, 3000)
-    lv.box(5400, 9600, 900, 240)           # sill deep in the first gap
+    lv.box(5100, 9600, 1200, 240)          # sill deep in the first gap
     lv.start_on(2400, 8400)
     lv.melon(5700, 9300)
     lv.melon(7500, 8100)
@@ -199,7 +199,7 @@ def level_34():
     lv.box(9000, 3900, 300, 2700)
     lv.box(3900, 6600, 2250, 300)          # cave floor, left of the hole
     lv.box(7350, 6600, 1950, 300)          # cave floor, right of the hole
-    lv.box(5100, 8100, 3300, 240)          # a wide step under the hole
+    lv.box(5100, 7800, 3300, 240)          # a wide step under the hole
     lv.start_on(2400, 9300)
     lv.melon(4800, 6300)
     lv.melon(8100, 6300)
@@ -295,7 +295,8 @@ def level_38():
 
 
 def level_39():
-    # Out past the right edge of the window along a broken road, then back.
+    # Out past the right edge of the window along a broken road, then back; the melons
+    # nearest home hang on the way back, where a leap home from the far end passes.
     lv = Level("far east", offscreen=True)
     lv.exit(2100, 6600, 600, 1800)
     lv.box(2100, 8400, 3600, 300)
@@ -307,11 +308,11 @@ def level_39():
     lv.box(22500, 3000, 300, 3240)
     lv.box(1800, 4800, 300, 3900)
     lv.start_on(3000, 8400)
-    lv.melon(8100, 8100)
+    lv.melon(8100, 6900)                   # high over the second stretch of road
     lv.melon(14700, 6900)
     lv.melon(18300, 5400)
     lv.melon(21600, 5700)
-    lv.melon(12600, 6300)
+    lv.melon(12600, 6600)                  # over a gap
     return lv
 
 
