@@ -3,7 +3,11 @@
 # data/ratings.jsonl (one JSON line per level), prints how the difficulty curve meets
 # its targets and the time taken, and redraws docs/difficulty.png.
 #
-# usage: tools/rate/rate_all.sh [BUILD_DIR]      (BUILD_DIR defaults to ./build)
+# usage: tools/rate/rate_all.sh [BUILD_DIR]
+#   Without BUILD_DIR it builds the rater itself in ./build-rate, fully optimised
+#   (Release, link-time optimisation: the game's collision tests are the rater's inner
+#   loop, and inlining them across libraries saves about a fifth of the time). The
+#   ratings are the same from any build.
 #   RATE_JOBS        levels rated at once (default 2)
 #   RATE_TIME_LIMIT  seconds allowed per level (default 60)
 # A level that cannot be rated is reported and makes the script exit with status 1;
@@ -11,7 +15,14 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+if [[ $# -ge 1 ]]; then
+    build=$(cd "$1" && pwd)
+else
+    build="$root/build-rate"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON \
+        -DZORBLAX_BENCH=OFF >/dev/null
+    cmake --build "$build" --target zorblax-rate zorblax-difficulty-chart >/dev/null
+fi
 rate="$build/tools/rate/zorblax-rate"
 chart="$build/tools/rate/zorblax-difficulty-chart"
 jobs="${RATE_JOBS:-2}"
@@ -46,7 +57,9 @@ rate_one() {
 export -f rate_one
 
 all_start=$(date +%s.%N)
-printf '%s\n' $levels | xargs -P "$jobs" -I{} bash -c 'rate_one {}'
+# the last levels take longest to rate: starting them first leaves the quick ones to
+# fill the end of the run, so neither core waits long for the other
+printf '%s\n' $levels | sort -rn | xargs -P "$jobs" -I{} bash -c 'rate_one {}'
 all_end=$(date +%s.%N)
 
 failed=()
