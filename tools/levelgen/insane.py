@@ -39,12 +39,14 @@ def level_51():
 
 
 def level_52():
-    # A lone wall over the void: climb it by kicking off its face, with nothing below.
+    # A lone wall over the void: climb it by kicking off its face, with nothing below. The
+    # ledge under the exit stands apart from the wall's top, by a gap a little wider than the
+    # player, so after the melon round the far side you kick back up the far face through it.
     lv = Level("void climb")
     lv.exit(9000, 1200, 1500, 300)
     lv.box(3000, 9300, 1500, 300)
     lv.box(6600, 2400, 600, 6000)          # the wall, hanging in the air
-    lv.box(7200, 2400, 2100, 240)
+    lv.box(7875, 2400, 1425, 240)
     lv.start_on(3300, 9300)
     lv.melon(6000, 8100)
     lv.melon(6000, 6000)
