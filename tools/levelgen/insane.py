@@ -123,25 +123,24 @@ def level_55():
 
 
 def level_56():
-    # Narrow steps up the screen, a guard on every one and the exit guarded too.
+    # Narrow steps up the screen, a guard on every one and the exit guarded too. Beside each
+    # step, on the side you come from, a bare landing to catch your breath; each melon hangs
+    # at the step's near end, so you take it while the guard is away at the far end.
     lv = Level("watchtower")
     lv.exit(6150, 900, 750, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
-    lv.guarded(4200, 8400, 750, 240)
-    lv.guarded(6300, 7500, 750, 240)
-    lv.guarded(8400, 6600, 750, 240)
-    lv.guarded(10500, 5400, 750, 240)
-    lv.guarded(8400, 4200, 750, 240)
-    lv.guarded(6000, 3300, 750, 240)
-    lv.guarded(3900, 2400, 750, 240)
+    step, landing, gap = 1050, 600, 120
+    for x, y, rightward in [(4200, 8400, True), (6300, 7500, True), (8400, 6600, True),
+                            (10500, 5400, True), (8400, 4200, False), (6000, 3300, False),
+                            (3900, 2400, False)]:
+        lv.guarded(x, y, step, 240)
+        if rightward:
+            lv.box(x - gap - landing, y, landing, 240)
+            lv.melon(x + 60, y - 300)
+        else:
+            lv.box(x + step + gap, y, landing, 240)
+            lv.melon(x + step - 60 - 210, y - 300)
     lv.start_on(2100, 9300)
-    lv.melon(4500, 8100)
-    lv.melon(6600, 7200)
-    lv.melon(8700, 6300)
-    lv.melon(10800, 5100)
-    lv.melon(8700, 3900)
-    lv.melon(6300, 3000)
-    lv.melon(4200, 2100)
     return lv
 
 
