@@ -39,12 +39,14 @@ def level_51():
 
 
 def level_52():
-    # A lone wall over the void: climb it by kicking off its face, with nothing below.
+    # A lone wall over the void: climb it by kicking off its face, with nothing below. The
+    # ledge under the exit stands apart from the wall's top, by a gap a little wider than the
+    # player, so after the melon round the far side you kick back up the far face through it.
     lv = Level("void climb")
     lv.exit(9000, 1200, 1500, 300)
     lv.box(3000, 9300, 1500, 300)
     lv.box(6600, 2400, 600, 6000)          # the wall, hanging in the air
-    lv.box(7200, 2400, 2100, 240)
+    lv.box(7875, 2400, 1425, 240)
     lv.start_on(3300, 9300)
     lv.melon(6000, 8100)
     lv.melon(6000, 6000)
@@ -121,25 +123,24 @@ def level_55():
 
 
 def level_56():
-    # Narrow steps up the screen, a guard on every one and the exit guarded too.
+    # Narrow steps up the screen, a guard on every one and the exit guarded too. Beside each
+    # step, on the side you come from, a bare landing to catch your breath; each melon hangs
+    # at the step's near end, so you take it while the guard is away at the far end.
     lv = Level("watchtower")
     lv.exit(6150, 900, 750, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
-    lv.guarded(4200, 8400, 750, 240)
-    lv.guarded(6300, 7500, 750, 240)
-    lv.guarded(8400, 6600, 750, 240)
-    lv.guarded(10500, 5400, 750, 240)
-    lv.guarded(8400, 4200, 750, 240)
-    lv.guarded(6000, 3300, 750, 240)
-    lv.guarded(3900, 2400, 750, 240)
+    step, landing, gap = 1050, 600, 120
+    for x, y, rightward in [(4200, 8400, True), (6300, 7500, True), (8400, 6600, True),
+                            (10500, 5400, True), (8400, 4200, False), (6000, 3300, False),
+                            (3900, 2400, False)]:
+        lv.guarded(x, y, step, 240)
+        if rightward:
+            lv.box(x - gap - landing, y, landing, 240)
+            lv.melon(x + 60, y - 300)
+        else:
+            lv.box(x + step + gap, y, landing, 240)
+            lv.melon(x + step - 60 - 210, y - 300)
     lv.start_on(2100, 9300)
-    lv.melon(4500, 8100)
-    lv.melon(6600, 7200)
-    lv.melon(8700, 6300)
-    lv.melon(10800, 5100)
-    lv.melon(8700, 3900)
-    lv.melon(6300, 3000)
-    lv.melon(4200, 2100)
     return lv
 
 
@@ -301,12 +302,23 @@ def level_63():
 
 
 def level_64():
-    # A floor of guards, every short plank with its own.
+    # A floor of guards, every short plank with its own. Thick shelves hang just over the
+    # guards' heads: the only places to stand still. Each floor melon lies at the near end of
+    # a long plank, at the foot of a chimney between two shelves (the last one between the
+    # last shelf and the exit): drop in while that plank's guard is at its far end, and jump
+    # back out before it comes round.
     lv = Level("crowd")
     lv.exit(12000, 7200, 300, 1800)
     lv.box(1800, 9000, 1500, 300)
-    for i in range(8):
-        lv.guarded(3300 + i * 1050, 9000, 1050, 300)
+    for x, w in [(3300, 1050), (4350, 1650), (6000, 450), (6450, 1650), (8100, 450),
+                 (8550, 1650), (10200, 450), (10650, 1050)]:
+        lv.guarded(x, 9000, w, 300)
+    gap = 900                              # between two shelves: room for the player to drop in
+    shelf = 360                            # thick, so a chimney's walls catch a drift
+    lv.box(3300, 8100, 1050, shelf)
+    for x in (4350, 6450):
+        lv.box(x + gap, 8100, 2100 - gap, shelf)
+    lv.box(8550 + gap, 8100, 2450 - gap, shelf)   # the last one stops short of the exit
     lv.box(11700, 9000, 600, 300)
     lv.box(1800, 5400, 300, 3600)
     lv.box(3300, 6600, 8700, 300)          # a roof that caps the hops
@@ -314,7 +326,7 @@ def level_64():
     lv.melon(4500, 8700)
     lv.melon(6600, 8700)
     lv.melon(8700, 8700)
-    lv.melon(10800, 8700)
+    lv.melon(11300, 8700)                  # between the last shelf and the exit
     lv.melon(7200, 6300)                   # on the roof
     return lv
 
