@@ -148,7 +148,7 @@ def level_57():
     lv = Level("spiral")
     lv.exit(6600, 6000, 600, 300)
     lv.box(2100, 9600, 9900, 300)          # outer ring, bottom
-    lv.box(1800, 2100, 300, 7800)          # outer ring, left
+    lv.box(1800, 1800, 300, 8100)          # outer ring, left
     lv.box(12000, 1500, 300, 8400)         # outer ring, right
     lv.box(3600, 1500, 8400, 300)          # outer ring, top, open at its left
     lv.box(3600, 3300, 6900, 300)          # inner ring, top
@@ -159,6 +159,7 @@ def level_57():
     lv.box(5400, 6300, 3300, 300)          # heart floor
     lv.box(3900, 7500, 450, 240)           # footholds up the way in, on alternate walls
     lv.box(4650, 6000, 450, 240)
+    lv.box(2100, 2100, 450, 240)           # a sill in the open corner, under its melon
     lv.start_on(2700, 9600)
     lv.melon(11100, 9300)
     lv.melon(11100, 2400)
