@@ -450,7 +450,7 @@ def level_70():
 
 
 def level_71():
-    # Thin bridges high above the window, each with a guard.
+    # Thin bridges high above the window, a guard walking each one but for a bare end.
     lv = Level("sky bridges", offscreen=True)
     lv.exit(11100, 7800, 900, 300)
     lv.box(1800, 9300, 10500, 300)
@@ -461,14 +461,17 @@ def level_71():
     lv.box(3000, 4200, 600, 240)
     lv.box(4200, 2400, 600, 240)
     lv.box(3000, 600, 600, 240)
-    lv.guarded(4500, -900, 3600, 150)
-    lv.guarded(8700, -2400, 3600, 150)
-    lv.guarded(4500, -3900, 3600, 150)
+    lv.box(4500, -900, 900, 150)           # each bridge begins with a bare end to stand on
+    lv.guarded(5700, -900, 2400, 150)
+    lv.box(8700, -2400, 900, 150)
+    lv.guarded(9900, -2400, 2400, 150)
+    lv.guarded(4500, -3900, 2400, 150)
+    lv.box(7200, -3900, 900, 150)
     lv.box(10800, 5400, 600, 240)
     lv.start_on(2400, 9300)
-    lv.melon(6300, -1200)
-    lv.melon(10500, -2700)
-    lv.melon(6300, -4200)
+    lv.melon(5900, -1600)                  # over each guard's walk, out of its reach
+    lv.melon(10100, -3100)
+    lv.melon(6700, -4600)
     lv.melon(3300, 300)
     lv.melon(11000, 5100)
     return lv
