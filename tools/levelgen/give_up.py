@@ -6,8 +6,8 @@ from level_kit import Level
 
 def level_75():
     # Guard-width posts over the void, climbing off the top of the window and back
-    # down the other side; beside every third step a guard stands on a post of its own,
-    # so a jump gone wide ends on a guard.
+    # down the other side of a thin wall; beside every third step a guard stands on a
+    # post of its own, so a jump gone wide ends on a guard.
     lv = Level("needles and pins", offscreen=True)
     lv.exit(11850, 8400, 450, 300, guard=True)
     lv.box(1800, 9300, 900, 300)
@@ -15,11 +15,17 @@ def level_75():
              (4950, 600), (6600, -900), (8400, 600), (9900, 2100), (8400, 3600),
              (9900, 5100), (11400, 6600), (9900, 8100)]
     for i, (x, y) in enumerate(posts):
-        w = 450 if i < 6 else 600          # a drop onto a post wants a little more of it
+        # A drop onto a post wants a little more of it, but for the two the way down
+        # swings out to.
+        w = 450 if i < 6 or i in (9, 11) else 600
         lv.box(x, y, w, 240)
-        lv.melon(x + w // 2 - 105, y - 700)
+        # Melons over the outer posts of the climb, the crest and every post of the way
+        # down but its first, so the way down zig-zags instead of dropping straight.
+        if i % 2 == 0 or i in (9, 11):
+            lv.melon(x + w // 2 - 105, y - 700)
     for x, y in [(6300, 5100), (3300, -900), (6600, 900), (8400, 6600)]:
         lv.guarded(x, y, 450, 240)
+    lv.box(6750, 1140, 150, 8460)          # a thin wall under a guard keeps the two sides apart
     lv.start_on(1950, 9300)
     return lv
 

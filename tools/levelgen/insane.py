@@ -149,7 +149,7 @@ def level_57():
     lv = Level("spiral")
     lv.exit(6600, 6000, 600, 300)
     lv.box(2100, 9600, 9900, 300)          # outer ring, bottom
-    lv.box(1800, 2100, 300, 7800)          # outer ring, left
+    lv.box(1800, 1800, 300, 8100)          # outer ring, left
     lv.box(12000, 1500, 300, 8400)         # outer ring, right
     lv.box(3600, 1500, 8400, 300)          # outer ring, top, open at its left
     lv.box(3600, 3300, 6900, 300)          # inner ring, top
@@ -160,6 +160,7 @@ def level_57():
     lv.box(5400, 6300, 3300, 300)          # heart floor
     lv.box(3900, 7500, 450, 240)           # footholds up the way in, on alternate walls
     lv.box(4650, 6000, 450, 240)
+    lv.box(2100, 2100, 450, 240)           # a sill in the open corner, under its melon
     lv.start_on(2700, 9600)
     lv.melon(11100, 9300)
     lv.melon(11100, 2400)
@@ -460,7 +461,7 @@ def level_70():
 
 
 def level_71():
-    # Thin bridges high above the window, each with a guard.
+    # Thin bridges high above the window, a guard walking each one but for a bare end.
     lv = Level("sky bridges", offscreen=True)
     lv.exit(11100, 7800, 900, 300)
     lv.box(1800, 9300, 10500, 300)
@@ -471,14 +472,17 @@ def level_71():
     lv.box(3000, 4200, 600, 240)
     lv.box(4200, 2400, 600, 240)
     lv.box(3000, 600, 600, 240)
-    lv.guarded(4500, -900, 3600, 150)
-    lv.guarded(8700, -2400, 3600, 150)
-    lv.guarded(4500, -3900, 3600, 150)
+    lv.box(4500, -900, 900, 150)           # each bridge begins with a bare end to stand on
+    lv.guarded(5700, -900, 2400, 150)
+    lv.box(8700, -2400, 900, 150)
+    lv.guarded(9900, -2400, 2400, 150)
+    lv.guarded(4500, -3900, 2400, 150)
+    lv.box(7200, -3900, 900, 150)
     lv.box(10800, 5400, 600, 240)
     lv.start_on(2400, 9300)
-    lv.melon(6300, -1200)
-    lv.melon(10500, -2700)
-    lv.melon(6300, -4200)
+    lv.melon(5900, -1600)                  # over each guard's walk, out of its reach
+    lv.melon(10100, -3100)
+    lv.melon(6700, -4600)
     lv.melon(3300, 300)
     lv.melon(11000, 5100)
     return lv
