@@ -527,7 +527,8 @@ def level_74():
     # guards on narrow posts and the exit guarded. Beyond each guard's post is a step
     # of its own to stand on (and to bounce high off), the stones and the tops of the
     # walls out over the void are lipped on their far side, and the lone wall wears a
-    # lipped cap on which to take its melon.
+    # lipped cap on which to take its melon. Three melons, one off each edge and one on
+    # the cap, so that the way round is the exam, not the order of the melons.
     lv = Level("insane exam", offscreen=True)
     lv.exit(6600, 3900, 600, 300, guard=True)
     lv.box(5700, 9300, 2400, 300)
@@ -552,9 +553,7 @@ def level_74():
     lv.box(3960, 4500, 240, 1140)
     lv.box(8100, 5100, 900, 240)           # the foot of the climb, a jump from the wall
     lv.start_on(6600, 9300)
-    lv.melon(2600, 7650)                   # over the guards, on the way past them
     lv.melon(-4680, 6300)
-    lv.melon(10700, 7650)
     lv.melon(17820, 6300)
     lv.melon(7320, -3540)
     return lv
