@@ -66,25 +66,43 @@ def level_76():
 def level_77():
     # A grand tour round the outside of the window: out to the east, up a lone wall at
     # the edge of the world, back west along stepping stones high above the window,
-    # down the far west side and home. Melons all the way round.
+    # down the far west side and home. Melons all the way round. Each stone has a wall
+    # at its far end to land against (the jumps are long and fast), and the two guards
+    # patrol the near half of a stone whose far half is a step of their own to stand on.
     lv = Level("grand tour", offscreen=True)
     lv.exit(6600, 9000, 900, 300)
     lv.box(5400, 9300, 3300, 300)
-    east = [(11400, 8400), (15000, 7800), (18900, 6900), (21900, 5700)]
-    for i, (x, y) in enumerate(east):
-        lv.box(x, y, 600, 240, guard=(i == 1))
+    stone, lip, lip_h = 900, 240, 900
+
+    def east_stone(x, y):                  # landed on going east: its wall at the east end
+        lv.box(x, y, stone, 240)
+        lv.box(x + stone, y - lip_h, lip, lip_h + 240)
+
+    def west_stone(x, y):                  # and going west, at the west end
+        lv.box(x, y, stone, 240)
+        lv.box(x - lip, y - lip_h, lip, lip_h + 240)
+
+    east_stone(11400, 8400)
+    lv.guarded(14700, 7800, 1200, 240)
+    east_stone(15900, 7800)
+    east_stone(18900, 6900)
+    lv.box(21900, 5700, 1500, 240)         # runs up under the foot of the lone wall
     lv.box(23400, -6000, 450, 11400)       # the lone wall at the world's eastern edge
-    high = [(19800, -6600), (15300, -7200), (10800, -7800), (6300, -8400),
-            (1800, -7800), (-2700, -7200), (-7200, -6600), (-11700, -6000)]
-    for i, (x, y) in enumerate(high):
-        lv.box(x, y, 600, 240, guard=(i == 3))
-    west = [(-13800, 3000), (-10800, 6000), (-6600, 7200), (-2400, 7800), (1500, 8400)]
-    for x, y in west:
-        lv.box(x, y, 600, 240)
+    lv.box(23400, -6240, 1050, 240)        # a cap on it, lipped, to come to a stand on,
+    lv.box(24450, -7080, 240, 1080)
+    lv.box(22200, -7180, 1650, 240)        # under a roof that ends a climb at its top
+    west_stone(19800, -6600)
+    west_stone(15000, -7200)
+    lv.guarded(11100, -7800, 1200, 240)
+    west_stone(10200, -7800)
+    west_stone(5400, -7200)
+    west_stone(600, -6600)
+    west_stone(-4200, 1800)                # caught on the way down the far west side
+    east_stone(-1800, 6000)
+    east_stone(1800, 8400)
     lv.start_on(7800, 9300)
-    for x, y in [(15200, 7050), (22000, 5400), (22800, -3000), (19900, -6900), (10900, -8100),
-                 (6400, -9150), (-2600, -7500), (-11600, -6300), (-13700, 2700), (-6500, 6900),
-                 (1600, 8100)]:
+    for x, y in [(15200, 7050), (22800, -3000), (19900, -6900), (11600, -8550), (700, -6900),
+                 (-4100, 1500)]:
         lv.melon(x, y)
     return lv
 

@@ -539,27 +539,36 @@ def level_73():
 
 def level_74():
     # The insane tier's last test: off both edges, a lone-wall climb over the void,
-    # guards on narrow posts and the exit guarded.
+    # guards on narrow posts and the exit guarded. Beyond each guard's post is a step
+    # of its own to stand on (and to bounce high off), the stones and the tops of the
+    # walls out over the void are lipped on their far side, and the lone wall wears a
+    # lipped cap on which to take its melon. Three melons, one off each edge and one on
+    # the cap, so that the way round is the exam, not the order of the melons.
     lv = Level("insane exam", offscreen=True)
     lv.exit(6600, 3900, 600, 300, guard=True)
     lv.box(5700, 9300, 2400, 300)
     lv.guarded(2400, 8400, 750, 240)
+    lv.box(1650, 8400, 750, 240)
+    lv.box(1410, 7500, 240, 1140)
     lv.box(-1500, 7500, 600, 240)
+    lv.box(-1740, 6600, 240, 1140)
     lv.box(-4800, 6600, 450, 3000)
+    lv.box(-5040, 5760, 240, 1080)
     lv.guarded(10500, 8400, 750, 240)
+    lv.box(11250, 8400, 750, 240)
+    lv.box(12000, 7500, 240, 1140)
     lv.box(14100, 7500, 600, 240)
+    lv.box(14700, 6600, 240, 1140)
     lv.box(17700, 6600, 450, 3000)
-    lv.box(7200, -3000, 450, 6000)         # lone wall above the exit
+    lv.box(18150, 5760, 240, 1080)
+    lv.box(7200, -3000, 450, 6450)         # lone wall above the exit, in reach of a jump
+    lv.box(6450, -3240, 1200, 240)         # its cap, overhanging on the west
+    lv.box(6210, -4080, 240, 1080)
     lv.box(4200, 5400, 600, 240)
-    lv.box(9300, 5400, 600, 240)
+    lv.box(3960, 4500, 240, 1140)
+    lv.box(8100, 5100, 900, 240)           # the foot of the climb, a jump from the wall
     lv.start_on(6600, 9300)
-    lv.melon(2600, 8100)
-    lv.melon(-1300, 7200)
     lv.melon(-4680, 6300)
-    lv.melon(10700, 8100)
-    lv.melon(14300, 7200)
     lv.melon(17820, 6300)
-    lv.melon(7320, -3300)
-    lv.melon(4400, 5100)
-    lv.melon(9500, 5100)
+    lv.melon(7320, -3540)
     return lv
