@@ -418,7 +418,8 @@ def level_69():
     lv.box(12000, 900, 300, 8400)
     lv.box(2100, 2400, 8400, 300)          # top shelf, open at the right
     lv.guarded(3600, 7800, 6900, 300)      # middle floors
-    lv.guarded(2100, 5400, 6600, 300)
+    lv.box(2100, 5400, 1500, 300)          # an unwatched end to the upper floor, a place to breathe
+    lv.guarded(3600, 5400, 5100, 300)
     lv.box(8700, 5400, 1800, 300)
     lv.box(10500, 4200, 300, 3900)         # inner wall on the right
     lv.box(5700, 2700, 300, 1800)          # inner wall on the top floor
