@@ -111,12 +111,12 @@ def level_55():
     lv.box(1800, 4800, 300, 2700)
     lv.box(11700, 3900, 600, 2400)
     lv.start_on(2400, 7500)
-    lv.melon(4350, 8400)
-    lv.melon(5400, 8700)
-    lv.melon(7350, 8700)
-    lv.melon(8400, 8400)
-    lv.melon(10350, 8700)
-    lv.melon(11100, 8400)
+    lv.melon(4350, 8100)
+    lv.melon(5400, 8400)
+    lv.melon(7350, 8400)
+    lv.melon(8400, 8100)
+    lv.melon(10350, 8400)
+    lv.melon(11100, 8100)
     return lv
 
 
