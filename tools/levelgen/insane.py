@@ -396,6 +396,7 @@ def level_68():
     lv.box(9000, 2700, 1200, 6300)
     lv.box(3600, 9000, 600, 240)           # toeholds at the towers' feet
     lv.box(10200, 9000, 600, 240)
+    lv.box(3600, 5700, 600, 240)           # a foothold halfway up the first tower's face
     lv.box(11700, 6000, 600, 240)
     lv.start_on(2100, 9300)
     lv.melon(4700, 2400)
