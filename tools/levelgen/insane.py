@@ -392,8 +392,8 @@ def level_68():
     lv = Level("twin towers")
     lv.exit(6900, 6000, 600, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
-    lv.box(4200, 2700, 1200, 6300)
-    lv.box(9000, 2700, 1200, 6300)
+    lv.box(4200, 2700, 1500, 6300)
+    lv.box(8700, 2700, 1500, 6300)
     lv.box(3600, 9000, 600, 240)           # toeholds at the towers' feet
     lv.box(10200, 9000, 600, 240)
     lv.box(3600, 5700, 600, 240)           # a foothold halfway up the first tower's face
