@@ -113,12 +113,12 @@ def level_55():
     lv.box(1800, 4800, 300, 2700)
     lv.box(11700, 3900, 600, 2400)
     lv.start_on(2400, 7500)
-    lv.melon(4350, 8400)
-    lv.melon(5400, 8700)
-    lv.melon(7350, 8700)
-    lv.melon(8400, 8400)
-    lv.melon(10350, 8700)
-    lv.melon(11100, 8400)
+    lv.melon(4350, 8100)
+    lv.melon(5400, 8400)
+    lv.melon(7350, 8400)
+    lv.melon(8400, 8100)
+    lv.melon(10350, 8400)
+    lv.melon(11100, 8100)
     return lv
 
 
@@ -404,10 +404,11 @@ def level_68():
     lv = Level("twin towers")
     lv.exit(6900, 6000, 600, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
-    lv.box(4200, 2700, 1200, 6300)
-    lv.box(9000, 2700, 1200, 6300)
+    lv.box(4200, 2700, 1500, 6300)
+    lv.box(8700, 2700, 1500, 6300)
     lv.box(3600, 9000, 600, 240)           # toeholds at the towers' feet
     lv.box(10200, 9000, 600, 240)
+    lv.box(3600, 5700, 600, 240)           # a foothold halfway up the first tower's face
     lv.box(11700, 6000, 600, 240)
     lv.start_on(2100, 9300)
     lv.melon(4700, 2400)
@@ -430,7 +431,8 @@ def level_69():
     lv.box(12000, 900, 300, 8400)
     lv.box(2100, 2400, 8400, 300)          # top shelf, open at the right
     lv.guarded(3600, 7800, 6900, 300)      # middle floors
-    lv.guarded(2100, 5400, 6600, 300)
+    lv.box(2100, 5400, 1500, 300)          # an unwatched end to the upper floor, a place to breathe
+    lv.guarded(3600, 5400, 5100, 300)
     lv.box(8700, 5400, 1800, 300)
     lv.box(10500, 4200, 300, 3900)         # inner wall on the right
     lv.box(5700, 2700, 300, 1800)          # inner wall on the top floor
