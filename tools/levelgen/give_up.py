@@ -135,20 +135,37 @@ def level_78():
 
 
 def level_79():
-    # Clockwork: a ring of guarded posts over the void, some under low lids that cut
-    # the jump off them short; the exit is the last post of the ring.
+    # Clockwork: a ring of posts over the void, every other one guarded with a walled
+    # perch beside it and a melon over its guard, some under low lids that cut the jump
+    # off them short; the exit is the last post of the ring.
     lv = Level("clockwork")
     lv.exit(6825, 8700, 450, 240, guard=True)
     lv.box(6600, 9600, 900, 300)
-    ring = [(9300, 8700), (11100, 7200), (11700, 5100), (11100, 3000), (9300, 1500),
+    ring = [(9300, 8700), (11100, 7200), (11700, 5100), (10650, 3000), (9300, 1500),
             (6825, 900), (4350, 1500), (2550, 3000), (2100, 5100), (2550, 7200), (4350, 8700)]
+    # where each guarded post's perch is, and whether its wall stands at the perch's far
+    # end rather than against the guard
+    perch = {1: (-1, False), 3: (1, False), 5: (-1, True), 7: (1, False), 9: (-1, False)}
     for i, (x, y) in enumerate(ring):
         lv.box(x, y, 450, 240, guard=(i % 2 == 1))
+        if i in perch:
+            # a place to stand beside the guard, with a wall to stop on
+            side, far = perch[i]
+            px = x + 450 if side > 0 else x - 600
+            lv.box(px, y, 600, 240)
+            lv.box(px + 450 if (side > 0) == far else px, y - 600, 150, 600)
+        if i in (4, 6):
+            lv.box(x, y - 400, 150, 400)             # the top posts catch a jump going west
         if i in (2, 8):
-            lv.box(x - 300, y - 1200, 1050, 240)   # a lid over the post
+            # a lid over the post; on the east it is flush with the post's inner end, so
+            # that a jump off that end clears it
+            if x > 6825:
+                lv.box(x, y - 1200, 750, 240)
+            else:
+                lv.box(x - 300, y - 1200, 1050, 240)
     lv.start_on(6765, 9600)
-    for x, y in ring:
-        lv.melon(x + 120, y - 650)
+    for x, y in ring[1::2]:
+        lv.melon(x + 120, y - 650)         # over the guards
     return lv
 
 

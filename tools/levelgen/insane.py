@@ -18,23 +18,21 @@ def level_50():
 
 
 def level_51():
-    # Every foothold is short and has a guard on it.
+    # Every foothold is short and has a guard on it; only a walled lip at one end of
+    # each is out of the guard's reach, and its melon hangs beside the lip.
     lv = Level("guard posts")
+    lip = 900                              # the safe end of a post
     lv.exit(11700, 3000, 600, 300)
     lv.box(1800, 8700, 1200, 300)
-    lv.guarded(3900, 7800, 900, 240)
-    lv.guarded(5700, 8700, 900, 240)
-    lv.guarded(7500, 7500, 900, 240)
-    lv.guarded(9300, 6300, 900, 240)
-    lv.guarded(7200, 4800, 900, 240)
-    lv.guarded(9600, 3900, 900, 240)
+    posts = [(3900, 7800, 1), (5700, 8700, 1), (7500, 7500, 1), (9300, 6300, 1),
+             (7200, 4800, -1), (9600, 3900, 1)]
+    for x, y, side in posts:
+        lv.guarded(x, y, 900, 240)
+        lip_x = x + 900 if side > 0 else x - lip
+        lv.box(lip_x, y, lip, 240)
+        lv.box(lip_x + lip if side > 0 else lip_x - 150, y - 600, 150, 840)   # catches an overshoot
+        lv.melon(x + 600 if side > 0 else x + 90, y - 300)   # by the lip
     lv.start_on(2100, 8700)
-    lv.melon(4200, 7500)
-    lv.melon(6000, 8400)
-    lv.melon(7800, 7200)
-    lv.melon(9600, 6000)
-    lv.melon(7500, 4500)
-    lv.melon(9900, 3600)
     return lv
 
 
