@@ -170,8 +170,9 @@ def level_79():
 
 
 def level_80():
-    # The end: a shaft out of a pit, a squeeze, guards on posts over the void, a trip
-    # far above the window and off its left edge, and the exit guarded at the last.
+    # The end: a shaft out of a pit, a squeeze, guards on posts over the void, a climb up
+    # a lone wall to a trip far above the window and off its left edge, and the exit
+    # guarded at the last. Six melons, so the way round is long but always the same.
     lv = Level("the end", offscreen=True)
     lv.exit(11550, 3300, 450, 300, guard=True)
     lv.box(5700, 9600, 1500, 300)          # the pit's floor
@@ -183,15 +184,14 @@ def level_80():
     lv.guarded(9000, 8100, 600, 240)
     lv.box(11550, 8700, 450, 240)
     lv.box(2400, -3600, 450, 7200)         # a lone wall up past the top
+    lv.box(2850, -900, 450, 240)           # a ledge on its face, halfway up
     lv.box(-1800, -4500, 600, 240)
-    lv.box(-6000, -3000, 450, 240, guard=True)
-    lv.box(-3600, 1200, 450, 240)
     lv.box(3600, 2700, 600, 240, guard=True)
+    lv.box(4200, 2700, 450, 240)           # a bare half beside the guard
     lv.box(6300, -5400, 450, 240)
     lv.box(9300, -2400, 450, 240)
     lv.start_on(6150, 9600)
-    for x, y in [(6350, 7800), (6350, 5400), (9000, 5400), (11300, 5800), (9200, 7300),
-                 (11670, 8400), (2520, -3900), (-1600, -4800), (-5900, -3800), (-3480, 900),
-                 (3800, 1950), (6420, -5700), (9420, -2700), (4800, 4500)]:
+    for x, y in [(6350, 7800), (6350, 5400), (4320, 2300), (6420, -5700), (-1600, -4800),
+                 (9000, 5400)]:
         lv.melon(x, y)
     return lv
