@@ -172,7 +172,8 @@ def level_79():
 def level_80():
     # The end: a shaft out of a pit, a squeeze, guards on posts over the void, a climb up
     # a lone wall to a trip far above the window and off its left edge, and the exit
-    # guarded at the last. Six melons, so the way round is long but always the same.
+    # guarded at the last. Eight melons, so the way round is long but always the same;
+    # the guarded posts out west have a bare place beside them to wait on for the guard.
     lv = Level("the end", offscreen=True)
     lv.exit(11550, 3300, 450, 300, guard=True)
     lv.box(5700, 9600, 1500, 300)          # the pit's floor
@@ -186,12 +187,15 @@ def level_80():
     lv.box(2400, -3600, 450, 7200)         # a lone wall up past the top
     lv.box(2850, -900, 450, 240)           # a ledge on its face, halfway up
     lv.box(-1800, -4500, 600, 240)
+    lv.box(-6000, -3000, 450, 240, guard=True)
+    lv.box(-5550, -3000, 600, 240)         # a bare lip beside that guard...
+    lv.box(-5550, -3600, 150, 600)         # ...walled off from it
     lv.box(3600, 2700, 600, 240, guard=True)
     lv.box(4200, 2700, 450, 240)           # a bare half beside the guard
     lv.box(6300, -5400, 450, 240)
     lv.box(9300, -2400, 450, 240)
     lv.start_on(6150, 9600)
     for x, y in [(6350, 7800), (6350, 5400), (4320, 2300), (6420, -5700), (-1600, -4800),
-                 (9000, 5400)]:
+                 (9000, 5400), (11670, 8400), (-5300, -3500)]:
         lv.melon(x, y)
     return lv
