@@ -9,7 +9,10 @@
 #   loop, and inlining them across libraries saves about a fifth of the time). The
 #   ratings are the same from any build.
 #   RATE_JOBS        levels rated at once (default 2)
-#   RATE_TIME_LIMIT  seconds allowed per level (default 60)
+#   RATE_TIME_LIMIT  seconds allowed per level (default 90: the largest levels need about
+#                    50 s; the rater hurries by the clock only at three quarters of its limit,
+#                    and with room to spare every rating ends by its budget of rests, the
+#                    same however busy the machine is)
 # A level that cannot be rated is reported and makes the script exit with status 1;
 # the ratings file is then left as it was.
 set -euo pipefail
@@ -26,7 +29,7 @@ fi
 rate="$build/tools/rate/zorblax-rate"
 chart="$build/tools/rate/zorblax-difficulty-chart"
 jobs="${RATE_JOBS:-2}"
-limit="${RATE_TIME_LIMIT:-60}"
+limit="${RATE_TIME_LIMIT:-90}"
 if [[ ! -x "$rate" ]]; then
     echo "rate_all: no zorblax-rate at $rate; build the zorblax-rate target first" >&2
     exit 2
