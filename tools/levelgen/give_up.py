@@ -136,8 +136,9 @@ def level_78():
 
 def level_79():
     # Clockwork: a ring of posts over the void, every other one guarded with a walled
-    # perch beside it and a melon over its guard, some under low lids that cut the jump
-    # off them short; the exit is the last post of the ring.
+    # perch beside it, some under low lids that cut the jump off them short; the exit is
+    # the last post of the ring. Only two melons, over the guards at the top and on the
+    # west, so the way round is the whole ring and not a choice among many orders.
     lv = Level("clockwork")
     lv.exit(6825, 8700, 450, 240, guard=True)
     lv.box(6600, 9600, 900, 300)
@@ -164,8 +165,8 @@ def level_79():
             else:
                 lv.box(x - 300, y - 1200, 1050, 240)
     lv.start_on(6765, 9600)
-    for x, y in ring[1::2]:
-        lv.melon(x + 120, y - 650)         # over the guards
+    for x, y in ring[5:8:2]:
+        lv.melon(x + 120, y - 650)         # over the top guard and the west one
     return lv
 
 
