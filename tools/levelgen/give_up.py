@@ -97,7 +97,7 @@ def level_77():
     west_stone(15000, -7200)
     lv.guarded(11100, -7800, 1200, 240)
     west_stone(10200, -7800)
-    lv.box(5400, -7200, stone, 240)        # the one stone with no wall to land against
+    lv.box(5400, -7200, stone, 240)        # no wall to land against on this one
     lv.box(600, -6600, stone, 240)         # nor this one, the last before the drop
     west_stone(-4200, 1800)                # caught on the way down the far west side
     east_stone(-1800, 6000)
