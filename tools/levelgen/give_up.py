@@ -66,9 +66,11 @@ def level_76():
 def level_77():
     # A grand tour round the outside of the window: out to the east, up a lone wall at
     # the edge of the world, back west along stepping stones high above the window,
-    # down the far west side and home. Melons all the way round. Each stone has a wall
-    # at its far end to land against (the jumps are long and fast), and the two guards
-    # patrol the near half of a stone whose far half is a step of their own to stand on.
+    # and home, by the far west side or in one long fall. Two melons, both high: over the
+    # high guard and on the last high stone. Each stone but the two last high ones has
+    # a wall at its far end to land against (the jumps are long and fast); those two have
+    # none, so stopping on them is the test. The two guards patrol the near half of a
+    # stone whose far half is a step of their own to stand on.
     lv = Level("grand tour", offscreen=True)
     lv.exit(6600, 9000, 900, 300)
     lv.box(5400, 9300, 3300, 300)
@@ -95,14 +97,13 @@ def level_77():
     west_stone(15000, -7200)
     lv.guarded(11100, -7800, 1200, 240)
     west_stone(10200, -7800)
-    west_stone(5400, -7200)
-    west_stone(600, -6600)
+    lv.box(5400, -7200, stone, 240)        # no wall to land against on this one
+    lv.box(600, -6600, stone, 240)         # nor this one, the last before the drop
     west_stone(-4200, 1800)                # caught on the way down the far west side
     east_stone(-1800, 6000)
     east_stone(1800, 8400)
     lv.start_on(7800, 9300)
-    for x, y in [(15200, 7050), (22800, -3000), (19900, -6900), (11600, -8550), (700, -6900),
-                 (-4100, 1500)]:
+    for x, y in [(11600, -8550), (700, -6900)]:
         lv.melon(x, y)
     return lv
 
@@ -136,8 +137,9 @@ def level_78():
 
 def level_79():
     # Clockwork: a ring of posts over the void, every other one guarded with a walled
-    # perch beside it and a melon over its guard, some under low lids that cut the jump
-    # off them short; the exit is the last post of the ring.
+    # perch beside it, some under low lids that cut the jump off them short; the exit is
+    # the last post of the ring. Only two melons, over the guards at the top and on the
+    # west, so the way round is the whole ring and not a choice among many orders.
     lv = Level("clockwork")
     lv.exit(6825, 8700, 450, 240, guard=True)
     lv.box(6600, 9600, 900, 300)
@@ -164,8 +166,8 @@ def level_79():
             else:
                 lv.box(x - 300, y - 1200, 1050, 240)
     lv.start_on(6765, 9600)
-    for x, y in ring[1::2]:
-        lv.melon(x + 120, y - 650)         # over the guards
+    for x, y in ring[5:8:2]:
+        lv.melon(x + 120, y - 650)         # over the top guard and the west one
     return lv
 
 
