@@ -93,7 +93,7 @@ private slots:
 
 void EditorTest::canvasDrawsWhatThePlayFieldDraws_data() {
     QTest::addColumn<int>("level");
-    for (const int level : {38, 44, 58}) QTest::addRow("level %d", level) << level;  // all inside the window
+    for (const int level : {37, 59, 70}) QTest::addRow("level %d", level) << level;  // all inside the window
 }
 
 // At zoom 1 over the window, the canvas shows the pixels the game's play field shows when
