@@ -50,9 +50,6 @@ inline constexpr std::size_t kWorldRecordBytes = std::size_t{64} << 20;
 // the queue and in the table of states reached.
 inline constexpr std::size_t kBytesPerState = 75;
 
-// What every search of one level shares: the start, the world's record and the
-// way-finding, worked out once. Working it out stops at `deadline`, leaving it
-// unprepared and fit only to be thrown away.
 // The way-finding of a level. It depends only on the boxes, the melons' places and the
 // start, which never move during play, so every moment of one level can share it.
 struct LevelWays {
@@ -64,6 +61,9 @@ struct LevelWays {
     MelonTour tour;
 };
 
+// What every search of one level shares: the start, the world's record and the
+// way-finding, worked out once. Working it out stops at `deadline`, leaving it
+// unprepared and fit only to be thrown away.
 struct SearchLevel {
     explicit SearchLevel(const Game& start, const Deadline& deadline = {});
     // `start` is a later moment of the play of `same_level`'s level: its way-finding,
