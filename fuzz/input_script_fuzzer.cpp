@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game_checks.h"
-#include "input_script.h"
+#include "play/input_script.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "fake_platform.h"
+#include "support/fake_platform.h"
 #include "game_checks.h"
-#include "level/level_code.h"
+#include "game/level_code.h"
 #include "level/loader.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "fake_platform.h"
+#include "support/fake_platform.h"
 #include "game/tick.h"
 #include "game_checks.h"
 #include "level/level_file.h"

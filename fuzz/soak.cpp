@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "dir_platform.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
 #include "game/butter_time.h"
 #include "game/guard_pass.h"
 #include "game/tick.h"
 #include "game_checks.h"
 #include "level/level_file.h"
-#include "sim_run.h"
+#include "play/sim_run.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "bench_levels.h"
 #include "game/form.h"
 #include "level/loader.h"
-#include "ui/qt/application.h"
-#include "ui/qt/play_field.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/application.h"
+#include "qt/play_field.h"
+#include "qt/qt_platform.h"
 
 namespace {
 std::atomic<long long> allocations{0};

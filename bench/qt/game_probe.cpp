@@ -17,9 +17,9 @@
 
 #include "game/form.h"
 #include "probe_clock.h"
-#include "ui/qt/application.h"
-#include "ui/qt/game_window.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/application.h"
+#include "qt/game_window.h"
+#include "qt/qt_platform.h"
 
 namespace {
 constexpr int kBannerMs = 2000;  // the Easy banner holds play this long

@@ -22,6 +22,7 @@
 
 #include "edit/level_name.h"
 #include "game/controls.h"
+#include "game/tick_rate.h"
 
 namespace zorblax::edit {
 
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kRecentFiles = 8;
 constexpr double kProofTimeLimit = 60;  // seconds the solver may search
-constexpr double kTicksPerSecond = 64;  // the game's tick rate
 constexpr double kZoomStep = 1.25;
 const char* const kItemsMime = "application/x-zorblax-level-items";
 const char* const kRecentKey = "recentFiles";
@@ -456,7 +456,7 @@ void EditorWindow::refreshProof() {
         const std::int64_t ticks = lastProof_->route ? lastProof_->route->ticks : 0;
         text = tr("Proven: won in %1 ticks (%2 s of play)")
                    .arg(ticks)
-                   .arg(static_cast<double>(ticks) / kTicksPerSecond, 0, 'f', 1);
+                   .arg(static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond), 0, 'f', 1);
         if (!doc_.level().melons.empty()) text += tr(", melons taken in the order numbered");
     } else if (lastProof_->outcome == SolveOutcome::Cancelled) {
         text = tr("Not proven: the search was cancelled");

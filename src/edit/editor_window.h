@@ -12,7 +12,7 @@
 #include "edit/level_document.h"
 #include "edit/proof_runner.h"
 #include "edit/property_panel.h"
-#include "ui/qt/picture_store.h"
+#include "render/picture_store.h"
 
 class QAction;
 class QLabel;
@@ -71,7 +71,7 @@ private:
     void findPictures();
 
     LevelDocument doc_;
-    qt::PictureStore pictures_;
+    render::PictureStore pictures_;
     QString pictureFolder_;
     LevelCanvas* canvas_;
     PropertyPanel* properties_ = nullptr;

@@ -9,20 +9,20 @@
 #include <cmath>
 
 #include "edit/canvas_tools.h"
-#include "ui/qt/twips.h"
+#include "game/tick_rate.h"
+#include "render/twips.h"
 
 namespace zorblax::edit {
 
 namespace {
 
-constexpr double kTwips = qt::kTwipsPerPixel;
+constexpr double kTwips = render::kTwipsPerPixel;
 constexpr double kLeastZoom = 0.02, kMostZoom = 32;
 constexpr double kWheelStep = 1.15;       // zoom factor for one notch of the wheel
 constexpr double kFitMargin = 24;         // screen pixels left round what is fitted
 constexpr double kLeastGridSpacing = 6;   // screen pixels: a finer grid is not drawn
 constexpr int kNudgeBig = 10;             // Shift multiplies a nudge by this
 constexpr double kHandleSize = 7;         // screen pixels
-constexpr int kTicksPerSecond = 64;       // the route's dots mark each second of play
 
 const QColor kGround(192, 192, 192);        // the game's window colour
 const QColor kGridLine(176, 176, 176);
@@ -33,7 +33,7 @@ const QColor kRouteColour(230, 40, 160);
 
 }  // namespace
 
-LevelCanvas::LevelCanvas(LevelDocument& doc, qt::PictureStore& pictures, QWidget* parent)
+LevelCanvas::LevelCanvas(LevelDocument& doc, render::PictureStore& pictures, QWidget* parent)
     : QWidget(parent), doc_(doc), painter_(pictures) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -206,6 +206,7 @@ void LevelCanvas::paintRoute(QPainter& p) {
     p.setPen(QPen(kRouteColour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(line);
     p.setBrush(kRouteColour);
+    // a dot for each second of play
     for (qsizetype i = 0; i < line.size(); i += kTicksPerSecond) p.drawEllipse(line[i], 3, 3);
     // the melons, numbered in the order the route collects them
     QFont f = font();

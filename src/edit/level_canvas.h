@@ -10,8 +10,8 @@
 
 #include "edit/level_document.h"
 #include "edit/level_scene.h"
-#include "ui/qt/level_painter.h"
-#include "ui/qt/picture_store.h"
+#include "render/level_painter.h"
+#include "render/picture_store.h"
 
 namespace zorblax::edit {
 
@@ -28,7 +28,7 @@ struct Route {
 class LevelCanvas : public QWidget {
     Q_OBJECT
 public:
-    LevelCanvas(LevelDocument& doc, qt::PictureStore& pictures, QWidget* parent = nullptr);
+    LevelCanvas(LevelDocument& doc, render::PictureStore& pictures, QWidget* parent = nullptr);
     ~LevelCanvas() override;
 
     LevelDocument& document() { return doc_; }
@@ -78,7 +78,7 @@ private:
     void paintRoute(QPainter& p);
 
     LevelDocument& doc_;
-    qt::LevelPainter painter_;
+    render::LevelPainter painter_;
     LevelScene scene_;
     CanvasTool* tool_ = nullptr;
     std::shared_ptr<const Route> route_;

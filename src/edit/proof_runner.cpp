@@ -5,7 +5,7 @@
 
 #include "game/tick.h"
 #include "level/level_writer.h"
-#include "sim_run.h"
+#include "play/sim_run.h"
 
 namespace zorblax::edit {
 

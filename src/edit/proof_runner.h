@@ -11,7 +11,7 @@
 
 #include "edit/level_canvas.h"
 #include "level/level_file.h"
-#include "solver.h"
+#include "solve/solver.h"
 
 namespace zorblax::edit {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/ending.h"
-#include "level/level_code.h"
+#include "game/level_code.h"
 
 namespace zorblax {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/level_file_name.h"
 #include "game/platform.h"
-#include "level/level_file.h"
 
 namespace zorblax {
 

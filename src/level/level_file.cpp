@@ -133,8 +133,6 @@ bool parse_decimal(std::string_view text, double& value) {
     return true;
 }
 
-std::string level_file_name(Integer level) { return "lvl" + std::to_string(level) + ".txt"; }
-
 std::variant<LevelData, LevelProblem> parse_level(std::string_view text) {
     if (text.starts_with(kByteOrderMark))
         return LevelProblem{"the file starts with a byte-order mark; save it as plain text without one"};

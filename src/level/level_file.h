@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "game/integer.h"
+#include "game/level_file_name.h"
 
 namespace zorblax {
-
-constexpr std::size_t kLevelFileLimit = 32767;  // bytes; a file this long or longer is refused
 
 struct LevelBox {
     float left = 0, top = 0, width = 0, height = 0;
@@ -40,9 +39,6 @@ struct LevelProblem {
 };
 
 std::variant<LevelData, LevelProblem> parse_level(std::string_view text);
-
-// "lvl" + the number + ".txt"
-std::string level_file_name(Integer level);
 
 // An optionally signed decimal with an optional fraction ("12", "-3", "0.5", ".5", "5."),
 // blanks, tabs and line breaks around it ignored. False for anything else.

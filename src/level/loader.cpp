@@ -8,7 +8,7 @@
 #include "game/lives.h"
 #include "game/platform.h"
 #include "game/random.h"
-#include "level/level_code.h"
+#include "game/level_code.h"
 #include "level/level_file.h"
 
 namespace zorblax {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "image.h"
+#include "art/image.h"
 
 namespace zorblax::art::test {
 

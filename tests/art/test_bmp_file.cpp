@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bmp_bytes.h"
-#include "bmp_file.h"
+#include "art/bmp_file.h"
 
 namespace zorblax::art {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pixel_art.h"
+#include "art/pixel_art.h"
 
 namespace zorblax::art {
 namespace {

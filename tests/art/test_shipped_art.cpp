@@ -8,7 +8,7 @@
 #include <iterator>
 #include <map>
 
-#include "art_folder.h"
+#include "art/art_folder.h"
 #include "bmp_bytes.h"
 
 namespace zorblax::art {

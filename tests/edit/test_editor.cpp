@@ -16,10 +16,10 @@
 #include <functional>
 #include <variant>
 
-#include "dir_platform.h"
+#include "play/dir_platform.h"
 #include "editor_driver.h"
-#include "sim_run.h"
-#include "ui/qt/play_field.h"
+#include "play/sim_run.h"
+#include "qt/play_field.h"
 #include "level/level_file.h"
 
 using namespace zorblax;
@@ -114,7 +114,7 @@ void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
                                                         &f.offscreenarrowup, &f.Offscreenarrowleft,
                                                         &f.Offscreenarrowright})
         hud->Visible = false;
-    qt::PictureStore gamePictures;
+    render::PictureStore gamePictures;
     gamePictures.setFolder(ZORBLAX_DATA_DIR);
     qt::PlayField field(f, gamePictures);
     field.resize(kWidth, kHeight);
@@ -125,7 +125,7 @@ void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
     LevelDocument doc;
     QString openError;
     QVERIFY2(doc.open(QStringLiteral(ZORBLAX_DATA_DIR "/lvl%1.txt").arg(level), openError), qPrintable(openError));
-    qt::PictureStore editorPictures;
+    render::PictureStore editorPictures;
     editorPictures.setFolder(ZORBLAX_DATA_DIR);
     LevelCanvas canvas(doc, editorPictures);
     canvas.setSnap(false);  // no grid lines

@@ -16,12 +16,12 @@
 #include <thread>
 #include <unistd.h>
 
-#include "ui/qt/fixed_step.h"
-#include "ui/qt/qt_platform.h"
+#include "game/fixed_step.h"
+#include "qt/qt_platform.h"
 
 using zorblax::FileText;
-using zorblax::qt::FixedStep;
-using zorblax::qt::kTickNs;
+using zorblax::FixedStep;
+using zorblax::kTickNs;
 using zorblax::qt::QtPlatform;
 
 class QtPlatformTest : public QObject {

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "ui/qt/twips.h"
+#include "render/twips.h"
 #include "window_fixture.h"
 
-using zorblax::qt::pixelRect;
-using zorblax::qt::toPixels;
+using zorblax::render::pixelRect;
+using zorblax::render::toPixels;
 using zorblax::qt::test::kQuietLevel;
 using zorblax::qt::test::WindowFixture;
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/qt/fixed_step.h"
+#include "game/fixed_step.h"
 #include "window_fixture.h"
 
 using zorblax::qt::test::kExitBelowLevel;

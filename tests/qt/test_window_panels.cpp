@@ -12,14 +12,14 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "input_script.h"
-#include "sim_run.h"
+#include "play/input_script.h"
+#include "play/sim_run.h"
 
 #include "ui/menu.h"
-#include "ui/qt/twips.h"
+#include "render/twips.h"
 #include "window_fixture.h"
 
-using zorblax::qt::pixelRect;
+using zorblax::render::pixelRect;
 using zorblax::qt::test::kExitBelowLevel;
 using zorblax::qt::test::kQuietLevel;
 using zorblax::qt::test::MessageCatcher;
@@ -32,7 +32,7 @@ const char* const kSecondLevel = "1000;1000;2;480;3720;615;135;600;2500;4000;300
 QString text(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 QPoint twipsToPixels(float left, float top) {
-    return {zorblax::qt::toPixels(left), zorblax::qt::toPixels(top)};
+    return {zorblax::render::toPixels(left), zorblax::render::toPixels(top)};
 }
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "sim_run.h"
-#include "ui/qt/application.h"
+#include "play/sim_run.h"
+#include "qt/application.h"
 
 namespace zorblax::qt::test {
 

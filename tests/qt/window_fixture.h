@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "game/form.h"
-#include "ui/qt/game_window.h"
-#include "ui/qt/qt_platform.h"
+#include "qt/game_window.h"
+#include "qt/qt_platform.h"
 
 namespace zorblax::qt::test {
 

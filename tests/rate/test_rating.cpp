@@ -6,13 +6,13 @@
 
 #include <sstream>
 
-#include "level_rating.h"
-#include "move_polish.h"
-#include "move_repertoire.h"
-#include "rest.h"
-#include "memory_platform.h"
-#include "sim_run.h"
-#include "solver.h"
+#include "rate/level_rating.h"
+#include "rate/move_polish.h"
+#include "rate/move_repertoire.h"
+#include "rate/rest.h"
+#include "play/memory_platform.h"
+#include "play/sim_run.h"
+#include "solve/solver.h"
 
 namespace zorblax {
 namespace {

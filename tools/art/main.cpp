@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "art_folder.h"
-#include "pixel_art.h"
+#include "art/art_folder.h"
+#include "art/pixel_art.h"
 
 namespace fs = std::filesystem;
 using zorblax::art::ArtError;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app_icon.h"
-#include "pixel_art.h"
+#include "render/app_icon.h"
+#include "art/pixel_art.h"
 
 namespace {
 

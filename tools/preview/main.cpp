@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
-#include "dir_platform.h"
-#include "level_picture.h"
-#include "sim_run.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
+#include "render/level_picture.h"
+#include "play/sim_run.h"
 
 namespace {
 

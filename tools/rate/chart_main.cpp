@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "difficulty_chart.h"
+#include "render/difficulty_chart.h"
 
 namespace {
 constexpr int kExitUsage = 64;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
-#include "dir_platform.h"
-#include "level_rating.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
+#include "rate/level_rating.h"
 
 namespace {
 

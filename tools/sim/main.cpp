@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
-#include "dir_platform.h"
-#include "input_script.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
+#include "play/input_script.h"
 #include "level/quoted_text.h"
-#include "sim_run.h"
+#include "play/sim_run.h"
 
 namespace {
 

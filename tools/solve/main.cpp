@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
-#include "dir_platform.h"
-#include "input_script.h"
-#include "search.h"
-#include "solver.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
+#include "play/input_script.h"
+#include "solve/search.h"
+#include "solve/solver.h"
 
 namespace {
 

@@ -1,0 +1,18 @@
+#include "qt/application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "qt/game_fonts.h"
+
+namespace zorblax::qt {
+
+void prepareApplication(QApplication& app) {
+    QApplication::setApplicationName("zorblax");
+    QApplication::setApplicationDisplayName("ZORBLAX!");
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    QApplication::setFont(interfaceFont());
+    app.setQuitOnLastWindowClosed(true);
+}
+
+}  // namespace zorblax::qt

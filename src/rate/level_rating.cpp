@@ -1,0 +1,88 @@
+#include "rate/level_rating.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "play/sim_run.h"
+
+namespace zorblax {
+
+namespace {
+constexpr double kTicksPerScorePoint = 1000;
+
+void put_number(std::ostream& out, double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v);
+    out << text;
+}
+}  // namespace
+
+double difficulty_score(std::int32_t ticks, double expected_failures, double expected_lives) {
+    return expected_failures + expected_lives + ticks / kTicksPerScorePoint;
+}
+
+RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options) {
+    const auto began = std::chrono::steady_clock::now();
+    RatingResult result;
+    auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    const RouteResult found = find_easiest_route(platform, level, options);
+    if (found.outcome != RouteOutcome::Found) {
+        result.why = found.why;
+        result.seconds = seconds();
+        return result;
+    }
+    Game start(platform, options.seed);
+    std::string error;
+    if (!start_headless(start, level, error)) {
+        result.why = "the level cannot be built: " + error;
+        return result;
+    }
+    LevelRating& r = result.rating;
+    r.level = level;
+    r.route = found.route;
+    r.ticks = found.route.ticks();
+    r.hardest_success = 1;
+    r.route_success = 1;
+    // (other draws of the guards than the search's, so the figures are not the luck
+    // that chose the route)
+    const GuardDraws draws(start, options.model.trials, options.model.seed + 1);
+    std::uint64_t salt = 0x5EED;
+    for (const Move& move : found.route.moves) {
+        const MoveOdds odds = try_move(draws, move, options.model, ++salt);
+        r.odds.push_back(odds);
+        r.hardest_success = std::min(r.hardest_success, odds.success());
+        r.route_success *= odds.success();
+        r.expected_lives += odds.expected_lives();
+        r.expected_failures += odds.expected_failures();
+    }
+    r.score = difficulty_score(r.ticks, r.expected_failures, r.expected_lives);
+    result.outcome = RatingOutcome::Rated;
+    result.seconds = seconds();
+    return result;
+}
+
+void write_rating_line(std::ostream& out, const LevelRating& r) {
+    out << "{\"level\": " << r.level << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size()
+        << ", \"hardest_success\": ";
+    put_number(out, r.hardest_success);
+    out << ", \"route_success\": ";
+    put_number(out, r.route_success);
+    out << ", \"expected_lives\": ";
+    put_number(out, r.expected_lives);
+    out << ", \"score\": ";
+    put_number(out, r.score);
+    out << "}\n";
+}
+
+void write_route_script(std::ostream& out, const Route& route) {
+    out << "# seed " << route.seed << "\n";
+    write_input_script(out, route.lead_in_runs());
+    for (const auto& runs : route.runs_per_move()) {
+        out << "# rest\n";
+        write_input_script(out, runs);
+    }
+}
+
+}  // namespace zorblax

@@ -1,0 +1,49 @@
+#pragma once
+// A level's difficulty for a person: its easiest route tried move by move under the
+// timing model, summed up in a few figures and one score.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "rate/easiest_route.h"
+
+namespace zorblax {
+
+struct LevelRating {
+    Integer level = 0;
+    std::int32_t ticks = 0;          // of the easiest route, from the start to the finish
+    double hardest_success = 0;      // the hardest move's share of successful tries
+    double route_success = 0;        // the product over the moves: the whole route at one go
+    double expected_lives = 0;       // summed over the moves
+    double expected_failures = 0;    // tries a person expects to fail, summed over the moves
+    double score = 0;                // see difficulty_score
+    std::vector<MoveOdds> odds;      // per move
+    Route route;
+};
+
+// One number for difficulty, rising with it: the tries a person expects to fail on the
+// way (each a retry), plus the lives they expect to lose (each also a walk back from the
+// start), plus the route's length in thousands of ticks (about 16 seconds each).
+double difficulty_score(std::int32_t ticks, double expected_failures, double expected_lives);
+
+enum class RatingOutcome { Rated, GaveUp };
+
+struct RatingResult {
+    RatingOutcome outcome = RatingOutcome::GaveUp;
+    LevelRating rating;
+    std::string why;  // when it gave up
+    double seconds = 0;
+};
+
+// Finds the easiest route and tries each of its moves `options.model.trials` times.
+RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options);
+
+// One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.
+void write_rating_line(std::ostream& out, const LevelRating& rating);
+
+// The route as an input script, headed by its seed, with a line "# rest" between moves.
+void write_route_script(std::ostream& out, const Route& route);
+
+}  // namespace zorblax

@@ -1,0 +1,62 @@
+#pragma once
+// How a person plays a move: the keys of the route, each change of the held keys landing
+// early or late by a whole number of ticks drawn from a rounded normal distribution; the
+// guards wherever chance has put them; a wait at the rest until the guard the move names
+// is where it was when the route was made. Many tries give a move's odds.
+
+#include <cstdint>
+#include <vector>
+
+#include "game/form.h"
+#include "rate/move.h"
+
+namespace zorblax {
+
+inline constexpr double kDefaultTimingSpread = 2;  // ticks (31 ms at 64 ticks a second)
+inline constexpr int kDefaultTrials = 200;
+// Ticks at a rest before the first key goes down when no guard is waited for: room for
+// an early press.
+inline constexpr std::int32_t kLeadTicks = 8;
+// Ticks of the resting bounce: a player standing still touches the box one tick in so many.
+inline constexpr std::int32_t kBouncePeriod = 4;
+
+struct TimingModel {
+    double sigma = kDefaultTimingSpread;  // ticks: the spread of each key change's error
+    int trials = kDefaultTrials;          // tries per move
+    std::uint64_t seed = 1;               // the tries' chance, so a rating can be repeated
+};
+
+struct MoveOdds {
+    int trials = 0;
+    int successes = 0;   // reached the next rest, or finished the level, with no life lost
+    int lives_lost = 0;  // tries that cost a life; the rest of the failures cost time only
+
+    double success() const { return trials > 0 ? static_cast<double>(successes) / trials : 0; }
+    // Lives a person expects to lose before the move succeeds once.
+    double expected_lives() const;
+    // Tries a person expects to fail before the move succeeds once.
+    double expected_failures() const;
+};
+
+// The guards as chance may have put them when a person arrives at a rest: for each try,
+// a fresh draw of every guard's first heading and of the steps it has taken since. Drawn
+// once per level and shared by its moves, so that moves are compared on the same luck.
+class GuardDraws {
+public:
+    GuardDraws(const Game& start, int count, std::uint64_t seed);
+    int count() const { return static_cast<int>(worlds_.size()); }
+    const Game& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::vector<Game> worlds_;
+};
+
+// Tries `move` as a person would, once in each of the guards' draws. `salt` tells the
+// moves of one route apart, so that each gets its own timing errors.
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt);
+
+// True when the guard named by `condition` is where it says, give or take a few ticks
+// of its walk: a person sees the moment, not the twip.
+bool condition_holds(const Form1& form, const GuardCondition& condition);
+
+}  // namespace zorblax

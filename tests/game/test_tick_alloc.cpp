@@ -1,0 +1,54 @@
+// A tick of play must not touch the heap: the game runs 64 of them a second.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "support/fake_platform.h"
+#include "game/tick.h"
+
+// gcc cannot see that these replace the global pair together
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace zorblax {
+namespace {
+
+TEST(TickAllocation, PlayTicksAllocateNothing) {
+    testing::Fixture fx;
+    testing::LevelText level;
+    level.start_x = 1000;
+    level.start_y = 2000;
+    level.boxes = {{20000, -20000, 600, 135},  // the exit out of reach: finishing a level may allocate
+                   {0, 3000, 13000, 200}, {2000, 2000, 3000, 135}, {6000, 1000, 500, 135}, {9000, 2500, 2000, 135}};
+    for (int i = 0; i < 10; ++i) level.melons.push_back({static_cast<float>(800 + i * 1000), 2700});
+    level.guards = {true, true, true, true, true};
+    fx.load(level.str());
+    fx.f.key_right = true;
+    fx.f.key_up = true;
+
+    // collect melons, turn guards, lose lives to guards and the world: every phase has its turn
+    counting = true;
+    for (int i = 0; i < 3000 && !fx.f.unloaded; ++i) tick(fx.game);
+    counting = false;
+    EXPECT_GT(fx.f.points, 0);
+    EXPECT_TRUE(fx.f.died_in_level);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace zorblax
