@@ -49,8 +49,8 @@ void check_built_level(const Form1& f, const LevelData& level) {
 }
 
 bool same_game(const Game& a, const Game& b) {
-    return a.form == b.form && a.random == b.random && a.loaded_level == b.loaded_level &&
-           a.decoding == b.decoding && a.platform == b.platform;
+    return a.form == b.form && a.random == b.random && a.loaded_level == b.loaded_level && a.decoding == b.decoding &&
+           a.platform == b.platform;
 }
 
 }  // namespace zorblax::fuzz

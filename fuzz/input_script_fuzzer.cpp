@@ -25,8 +25,10 @@ std::vector<std::pair<HeldKeys, Ticks>> keys_over_time(const InputScript& script
     std::vector<std::pair<HeldKeys, Ticks>> out;
     for (const InputRun& run : script.runs) {
         if (run.ticks == 0) continue;
-        if (!out.empty() && out.back().first == run.keys) out.back().second += run.ticks;
-        else out.push_back({run.keys, run.ticks});
+        if (!out.empty() && out.back().first == run.keys)
+            out.back().second += run.ticks;
+        else
+            out.push_back({run.keys, run.ticks});
     }
     return out;
 }

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "support/fake_platform.h"
-#include "game_checks.h"
 #include "game/level_code.h"
+#include "game_checks.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++pump;
         std::string& box = game.form.lvlCode_Box.Text;
         read_sum += static_cast<unsigned char>(box_before_pump.front());
-        if (action % 5 == 0) box.clear();
-        else if (action % 5 == 1 && pump < size) box.push_back(static_cast<char>(action));
+        if (action % 5 == 0)
+            box.clear();
+        else if (action % 5 == 1 && pump < size)
+            box.push_back(static_cast<char>(action));
         box_before_pump = box;
     };
     box_before_pump = text;

@@ -7,11 +7,11 @@
 #include <string>
 #include <variant>
 
-#include "support/fake_platform.h"
 #include "game/tick.h"
 #include "game_checks.h"
 #include "level/level_file.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "play/command_line.h"
-#include "play/dir_platform.h"
 #include "game/butter_time.h"
 #include "game/guard_pass.h"
 #include "game/tick.h"
 #include "game_checks.h"
 #include "level/level_file.h"
+#include "play/command_line.h"
+#include "play/dir_platform.h"
 #include "play/sim_run.h"
 
 namespace {
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
         const bool has_value = i + 1 < argc;
         if (const auto missing = missing_value(arg, has_value, {"--level-dir", "--ticks", "--seed"}); !missing.empty())
             return usage(missing);
-        if (arg == "--level-dir") level_dir = argv[++i];
+        if (arg == "--level-dir")
+            level_dir = argv[++i];
         else if (arg == "--ticks") {
             if (!parse_whole(argv[++i], ticks) || ticks < 1) return usage("--ticks takes a whole number above 0");
         } else if (arg == "--seed") {

@@ -11,8 +11,8 @@ std::string level(int columns, int rows, int melons, int guardEvery) {
     const int cellW = 13125 / columns, cellH = 9600 / rows;
     for (int i = 1; i < boxes; ++i) {
         const int x = (i % columns) * cellW, y = 600 + (i / columns) * cellH;
-        text += std::to_string(x) + ";" + std::to_string(y + cellH / 2) + ";" +
-                std::to_string(cellW * 3 / 4) + ";" + std::to_string(90) + ";";
+        text += std::to_string(x) + ";" + std::to_string(y + cellH / 2) + ";" + std::to_string(cellW * 3 / 4) + ";" +
+                std::to_string(90) + ";";
     }
     text += std::to_string(melons) + ";";
     for (int i = 0; i < melons; ++i)

@@ -53,8 +53,7 @@ struct Scene {
         writeFile(dir.filePath("lvl1.txt"), levelText);
         writeFile(dir.filePath("lvl2.txt"), levelText);
         writePicture(dir.filePath("melon.bmp"), 19, qRgb(40, 160, 40));
-        for (const char* name : {"ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP",
-                                 "heroictoastleft.BMP"})
+        for (const char* name : {"ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP", "heroictoastleft.BMP"})
             writePicture(dir.filePath(name), 70, qRgb(200, 150, 90));
         zorblax::Form_Load(game);
         game.form.lvl = 2;
@@ -80,8 +79,7 @@ void paint(benchmark::State& state, const std::string& levelText) {
         benchmark::DoNotOptimize(target.constBits());
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["boxes"] = static_cast<double>(scene.game.form.Box.size());
     state.counters["melons"] = static_cast<double>(scene.game.form.Melon.size() - 1);
 }

@@ -47,7 +47,9 @@ int main(int argc, char* argv[]) {
         const int seconds = std::atoi(argv[2]);
         log.reserve(static_cast<std::size_t>(seconds + 4) * 70);
         QObject::connect(&window.ticks(), &zorblax::qt::TickDriver::tickStarting, &window,
-                         [&log](qint64 deadline, qint64 start) { log.push_back({deadline, start}); });
+                         [&log](qint64 deadline, qint64 start) {
+                             log.push_back({deadline, start});
+                         });
         QTimer::singleShot(kBannerMs + 500 + seconds * 1000, &app, &QCoreApplication::quit);
     } else {
         QObject::connect(window.playField(), &zorblax::qt::PlayField::framePainted, &app, [] {

@@ -9,9 +9,9 @@ namespace zorblax::art {
 
 // One finished sprite file, ready to be written or compared.
 struct Bitmap {
-  std::string file_name;
-  std::filesystem::path source;
-  std::vector<std::uint8_t> bytes;
+    std::string file_name;
+    std::filesystem::path source;
+    std::vector<std::uint8_t> bytes;
 };
 
 // Every bitmap that the drawings (*.txt, in name order) in `art_dir` make.

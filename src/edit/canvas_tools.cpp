@@ -46,7 +46,7 @@ void paintBand(QPainter& p, const QRectF& r, QColor colour) {
 
 std::vector<QPointF> SelectTool::handles(const QRectF& r) {
     const double cx = r.center().x(), cy = r.center().y();
-    return {r.topLeft(), {cx, r.top()}, r.topRight(), {r.right(), cy},
+    return {r.topLeft(),     {cx, r.top()},    r.topRight(),   {r.right(), cy},
             r.bottomRight(), {cx, r.bottom()}, r.bottomLeft(), {r.left(), cy}};
 }
 
@@ -97,7 +97,8 @@ void SelectTool::move(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
     to_ = at;
     const double dx = at.x() - from_.x(), dy = at.y() - from_.y();
     switch (drag_) {
-        case Drag::None: return;
+        case Drag::None:
+            return;
         case Drag::Band: {
             ItemSet now = bandBase_;
             const ItemSet inside = doc.itemsIn(QRectF(from_, to_).normalized());
@@ -108,8 +109,8 @@ void SelectTool::move(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
         }
         case Drag::Move: {
             // the grabbed item's corner snaps; the rest keep their places relative to it
-            const auto anchor = std::find_if(start_.begin(), start_.end(),
-                                             [&](const ItemChange& c) { return c.ref == anchor_; });
+            const auto anchor =
+                std::find_if(start_.begin(), start_.end(), [&](const ItemChange& c) { return c.ref == anchor_; });
             if (anchor == start_.end()) return;
             const float mx = canvas.snapped(anchor->before.left + static_cast<float>(dx)) - anchor->before.left;
             const float my = canvas.snapped(anchor->before.top + static_cast<float>(dy)) - anchor->before.top;
@@ -213,8 +214,7 @@ void StartTool::place(LevelCanvas& canvas, QPointF at) {
     after.left = canvas.snapped(static_cast<float>(at.x()) - half);
     after.top = canvas.snapped(static_cast<float>(at.y()) - half);
     if (after == before) return;
-    doc.undoStack()->push(
-        new ChangeItems(doc, QStringLiteral("Move start"), {{start, before, after}}, gesture_));
+    doc.undoStack()->push(new ChangeItems(doc, QStringLiteral("Move start"), {{start, before, after}}, gesture_));
 }
 
 void StartTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
@@ -252,8 +252,8 @@ void toggleGuards(LevelDocument& doc) {
         }
     if (changes.empty()) return;
     for (ItemChange& c : changes) c.after.guard = !allGuarded;
-    doc.undoStack()->push(
-        new ChangeItems(doc, allGuarded ? QStringLiteral("Guard off") : QStringLiteral("Guard on"), std::move(changes)));
+    doc.undoStack()->push(new ChangeItems(doc, allGuarded ? QStringLiteral("Guard off") : QStringLiteral("Guard on"),
+                                          std::move(changes)));
 }
 
 void moveSelected(LevelDocument& doc, float dx, float dy, int gesture) {

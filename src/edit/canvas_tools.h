@@ -44,9 +44,9 @@ private:
     int handle_ = -1;
     int gesture_ = 0;
     bool moved_ = false;
-    ItemRef anchor_;                  // the item whose corner snaps to the grid
-    std::vector<ItemChange> start_;   // the dragged items as they stood at the press
-    ItemSet bandBase_;                // the selection a Shift rubber band adds to
+    ItemRef anchor_;                 // the item whose corner snaps to the grid
+    std::vector<ItemChange> start_;  // the dragged items as they stood at the press
+    ItemSet bandBase_;               // the selection a Shift rubber band adds to
 };
 
 // Draws a new box; a click without a drag makes a box of a usual size there.

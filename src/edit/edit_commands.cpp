@@ -32,8 +32,7 @@ bool ChangeItems::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-AddOrRemoveItems::AddOrRemoveItems(LevelDocument& doc, const QString& text, LevelDocument::Insertion items,
-                                   bool adding)
+AddOrRemoveItems::AddOrRemoveItems(LevelDocument& doc, const QString& text, LevelDocument::Insertion items, bool adding)
     : QUndoCommand(text), doc_(doc), items_(std::move(items)), adding_(adding) {}
 
 void AddOrRemoveItems::apply(bool add) {

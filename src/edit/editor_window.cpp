@@ -67,9 +67,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         refreshProblems();
         refreshProof();
     });
-    connect(canvas_, &LevelCanvas::pointerAt, this, [this](QPointF t) {
-        pointerLabel_->setText(tr("%1, %2 twips").arg(qRound(t.x())).arg(qRound(t.y())));
-    });
+    connect(canvas_, &LevelCanvas::pointerAt, this,
+            [this](QPointF t) { pointerLabel_->setText(tr("%1, %2 twips").arg(qRound(t.x())).arg(qRound(t.y()))); });
     connect(canvas_, &LevelCanvas::zoomChanged, this,
             [this](double z) { zoomLabel_->setText(tr("zoom %1%").arg(qRound(z * 100))); });
     connect(&proof_, &ProofRunner::progress, this, [this](double seconds, qulonglong states) {
@@ -109,13 +108,18 @@ void EditorWindow::buildActions() {
         addAction(a);
         return a;
     };
-    add("new", tr("&New"), tr("Start a new level from nothing"), [this] { newLevel(); }, QKeySequence::New);
-    add("open", tr("&Open..."), tr("Open a level file"), [this] { openDialog(); }, QKeySequence::Open);
-    add("save", tr("&Save"), tr("Save the level (refused while the game could not read it)"), [this] { save(); },
+    add(
+        "new", tr("&New"), tr("Start a new level from nothing"), [this] { newLevel(); }, QKeySequence::New);
+    add(
+        "open", tr("&Open..."), tr("Open a level file"), [this] { openDialog(); }, QKeySequence::Open);
+    add(
+        "save", tr("&Save"), tr("Save the level (refused while the game could not read it)"), [this] { save(); },
         QKeySequence::Save);
-    add("save_as", tr("Save &As..."), tr("Save the level under another name"), [this] { saveAsDialog(); },
+    add(
+        "save_as", tr("Save &As..."), tr("Save the level under another name"), [this] { saveAsDialog(); },
         QKeySequence::SaveAs);
-    add("quit", tr("&Quit"), tr("Close the editor"), [this] { close(); }, QKeySequence::Quit);
+    add(
+        "quit", tr("&Quit"), tr("Close the editor"), [this] { close(); }, QKeySequence::Quit);
 
     QAction* undo = doc_.undoStack()->createUndoAction(this, tr("&Undo"));
     undo->setObjectName("undo");
@@ -128,45 +132,59 @@ void EditorWindow::buildActions() {
     redo->setToolTip(tr("Redo what was undone"));
     addAction(redo);
 
-    add("copy", tr("&Copy"), tr("Copy the selected boxes and melons"), [this] { copy(); }, QKeySequence::Copy);
-    add("cut", tr("Cu&t"), tr("Copy the selected boxes and melons, then delete them"),
+    add(
+        "copy", tr("&Copy"), tr("Copy the selected boxes and melons"), [this] { copy(); }, QKeySequence::Copy);
+    add(
+        "cut", tr("Cu&t"), tr("Copy the selected boxes and melons, then delete them"),
         [this] {
             copy();
             selection_edits::deleteSelected(doc_);
         },
         QKeySequence::Cut);
-    add("paste", tr("&Paste"), tr("Paste boxes and melons, a little apart from where they were"),
-        [this] { paste(); }, QKeySequence::Paste);
-    add("delete", tr("&Delete"), tr("Delete the selected boxes and melons (never the exit)"),
+    add(
+        "paste", tr("&Paste"), tr("Paste boxes and melons, a little apart from where they were"), [this] { paste(); },
+        QKeySequence::Paste);
+    add(
+        "delete", tr("&Delete"), tr("Delete the selected boxes and melons (never the exit)"),
         [this] {
             const bool exitSelected = doc_.selection().count({ItemRef::Kind::Box, 0}) > 0;
             selection_edits::deleteSelected(doc_);
             if (exitSelected) tell(tr("The exit (box 0) is part of every level: it stays."));
         },
         QKeySequence::Delete);
-    add("select_all", tr("Select &All"), tr("Select every box and melon"),
+    add(
+        "select_all", tr("Select &All"), tr("Select every box and melon"),
         [this] { doc_.setSelection(doc_.allBoxesAndMelons()); }, QKeySequence::SelectAll);
-    add("guard", tr("&Guard on Box"), tr("Put a guard on the selected boxes, or take it off (G)"),
+    add(
+        "guard", tr("&Guard on Box"), tr("Put a guard on the selected boxes, or take it off (G)"),
         [this] { selection_edits::toggleGuards(doc_); }, QKeySequence(Qt::Key_G));
 
-    add("fit_level", tr("Fit &Level"), tr("Show the whole level"), [this] { canvas_->fitLevel(); },
+    add(
+        "fit_level", tr("Fit &Level"), tr("Show the whole level"), [this] { canvas_->fitLevel(); },
         QKeySequence(Qt::CTRL | Qt::Key_0));
-    add("fit_window", tr("Fit &Window"), tr("Show the game's window, 875 x 688"), [this] { canvas_->fitWindow(); },
+    add(
+        "fit_window", tr("Fit &Window"), tr("Show the game's window, 875 x 688"), [this] { canvas_->fitWindow(); },
         QKeySequence(Qt::CTRL | Qt::Key_9));
-    add("zoom_in", tr("Zoom &In"), tr("Look closer"),
+    add(
+        "zoom_in", tr("Zoom &In"), tr("Look closer"),
         [this] { canvas_->setZoom(canvas_->zoom() * kZoomStep, canvas_->rect().center()); }, QKeySequence::ZoomIn);
-    add("zoom_out", tr("Zoom &Out"), tr("Look from further away"),
+    add(
+        "zoom_out", tr("Zoom &Out"), tr("Look from further away"),
         [this] { canvas_->setZoom(canvas_->zoom() / kZoomStep, canvas_->rect().center()); }, QKeySequence::ZoomOut);
-    QAction* snap = add("snap", tr("&Snap to Grid"), tr("Snap moves, sizes and new things to the grid (#)"),
-                        [this](bool on) { canvas_->setSnap(on), canvas_->update(); }, QKeySequence(Qt::Key_NumberSign));
+    QAction* snap = add(
+        "snap", tr("&Snap to Grid"), tr("Snap moves, sizes and new things to the grid (#)"),
+        [this](bool on) { canvas_->setSnap(on), canvas_->update(); }, QKeySequence(Qt::Key_NumberSign));
     snap->setCheckable(true);
     snap->setChecked(true);
 
-    add("prove", tr("&Prove"), tr("Search for a way to win the level, and show it (F5); Esc cancels"),
+    add(
+        "prove", tr("&Prove"), tr("Search for a way to win the level, and show it (F5); Esc cancels"),
         [this] { prove(); }, QKeySequence(Qt::Key_F5));
-    add("cancel_proof", tr("&Cancel Proof"), tr("Stop the search"), [this] { proof_.cancel(); },
+    add(
+        "cancel_proof", tr("&Cancel Proof"), tr("Stop the search"), [this] { proof_.cancel(); },
         QKeySequence(Qt::Key_Escape));
-    add("play", tr("P&lay"),
+    add(
+        "play", tr("P&lay"),
         tr("Play this level in the game (F6). The game always begins at level 1, so it is played as level 1"),
         [this] { play(); }, QKeySequence(Qt::Key_F6));
 
@@ -184,8 +202,7 @@ void EditorWindow::buildActions() {
         {"tool_box", tr("Box"), tr("Box (B): drag to draw a new box; a click makes one of a usual size"), &boxTool_,
          Qt::Key_B},
         {"tool_melon", tr("Melon"), tr("Melon (M): click to place a melon"), &melonTool_, Qt::Key_M},
-        {"tool_start", tr("Start"), tr("Start (T): click or drag to place the player's start"), &startTool_,
-         Qt::Key_T},
+        {"tool_start", tr("Start"), tr("Start (T): click or drag to place the player's start"), &startTool_, Qt::Key_T},
     };
     for (const ToolEntry& e : entries) {
         QAction* a = makeAction(this, e.name, e.text, e.tip);
@@ -212,13 +229,17 @@ void EditorWindow::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     for (const char* name : {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "select_all", "guard"})
-        if (*name) edit->addAction(action(name));
-        else edit->addSeparator();
+        if (*name)
+            edit->addAction(action(name));
+        else
+            edit->addSeparator();
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (const char* name : {"fit_level", "fit_window", "zoom_in", "zoom_out", "", "snap"})
-        if (*name) view->addAction(action(name));
-        else view->addSeparator();
+        if (*name)
+            view->addAction(action(name));
+        else
+            view->addSeparator();
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
     level->addAction(action("prove"));
@@ -245,8 +266,10 @@ void EditorWindow::buildMenus() {
     bar->addWidget(gridBox_);
     bar->addSeparator();
     for (const char* name : {"fit_level", "fit_window", "", "prove", "cancel_proof", "play"})
-        if (*name) bar->addAction(action(name));
-        else bar->addSeparator();
+        if (*name)
+            bar->addAction(action(name));
+        else
+            bar->addSeparator();
 }
 
 void EditorWindow::buildDocks() {
@@ -294,9 +317,9 @@ void EditorWindow::findPictures() {
 
 bool EditorWindow::maybeSave() {
     if (!doc_.isModified()) return true;
-    const auto answer = QMessageBox::question(this, tr("Unsaved changes"),
-                                              tr("The level has changes that are not saved. Save them?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(this, tr("Unsaved changes"), tr("The level has changes that are not saved. Save them?"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save) return save();
     return answer == QMessageBox::Discard;
 }
@@ -414,9 +437,12 @@ void EditorWindow::problemClicked(QListWidgetItem* item) {
     const auto kind = static_cast<LevelFault::Item>(item->data(Qt::UserRole).toInt());
     const int index = item->data(Qt::UserRole + 1).toInt();
     ItemRef ref;
-    if (kind == LevelFault::Item::Box) ref = {ItemRef::Kind::Box, index};
-    else if (kind == LevelFault::Item::Melon) ref = {ItemRef::Kind::Melon, index};
-    else return;
+    if (kind == LevelFault::Item::Box)
+        ref = {ItemRef::Kind::Box, index};
+    else if (kind == LevelFault::Item::Melon)
+        ref = {ItemRef::Kind::Melon, index};
+    else
+        return;
     doc_.setSelection({ref});
     canvas_->centreOn(doc_.rect(ref));
 }
@@ -425,8 +451,8 @@ void EditorWindow::problemClicked(QListWidgetItem* item) {
 
 void EditorWindow::prove() {
     if (!doc_.faults().empty()) {
-        refuse(tr("Cannot prove"), tr("The game could not read the level: %1.")
-                                       .arg(QString::fromStdString(doc_.faults().front().what)));
+        refuse(tr("Cannot prove"),
+               tr("The game could not read the level: %1.").arg(QString::fromStdString(doc_.faults().front().what)));
         return;
     }
     lastProof_.reset();
@@ -471,8 +497,8 @@ void EditorWindow::refreshProof() {
 
 void EditorWindow::play() {
     if (!doc_.faults().empty()) {
-        refuse(tr("Cannot play"), tr("The game could not read the level: %1.")
-                                      .arg(QString::fromStdString(doc_.faults().front().what)));
+        refuse(tr("Cannot play"),
+               tr("The game could not read the level: %1.").arg(QString::fromStdString(doc_.faults().front().what)));
         return;
     }
     QString error;

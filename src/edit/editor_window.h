@@ -66,7 +66,7 @@ private:
     void proofFinished(const ProofResult& result);
     void copy();
     void paste();
-    void tell(const QString& message);         // in the status line
+    void tell(const QString& message);                          // in the status line
     void refuse(const QString& title, const QString& message);  // a message box that does not block
     void findPictures();
 

@@ -18,13 +18,13 @@ namespace {
 
 constexpr double kTwips = render::kTwipsPerPixel;
 constexpr double kLeastZoom = 0.02, kMostZoom = 32;
-constexpr double kWheelStep = 1.15;       // zoom factor for one notch of the wheel
-constexpr double kFitMargin = 24;         // screen pixels left round what is fitted
-constexpr double kLeastGridSpacing = 6;   // screen pixels: a finer grid is not drawn
-constexpr int kNudgeBig = 10;             // Shift multiplies a nudge by this
-constexpr double kHandleSize = 7;         // screen pixels
+constexpr double kWheelStep = 1.15;      // zoom factor for one notch of the wheel
+constexpr double kFitMargin = 24;        // screen pixels left round what is fitted
+constexpr double kLeastGridSpacing = 6;  // screen pixels: a finer grid is not drawn
+constexpr int kNudgeBig = 10;            // Shift multiplies a nudge by this
+constexpr double kHandleSize = 7;        // screen pixels
 
-const QColor kGround(192, 192, 192);        // the game's window colour
+const QColor kGround(192, 192, 192);  // the game's window colour
 const QColor kGridLine(176, 176, 176);
 const QColor kOutsideWash(60, 70, 90, 70);  // over the world outside the window
 const QColor kFrameColour(20, 60, 160);
@@ -277,11 +277,20 @@ void LevelCanvas::keyPressEvent(QKeyEvent* e) {
             if (!e->isAutoRepeat()) spaceHeld_ = true;
             setCursor(Qt::OpenHandCursor);
             return;
-        case Qt::Key_Left: nudge(-big, 0); return;
-        case Qt::Key_Right: nudge(big, 0); return;
-        case Qt::Key_Up: nudge(0, -big); return;
-        case Qt::Key_Down: nudge(0, big); return;
-        default: QWidget::keyPressEvent(e);
+        case Qt::Key_Left:
+            nudge(-big, 0);
+            return;
+        case Qt::Key_Right:
+            nudge(big, 0);
+            return;
+        case Qt::Key_Up:
+            nudge(0, -big);
+            return;
+        case Qt::Key_Down:
+            nudge(0, big);
+            return;
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

@@ -52,7 +52,7 @@ public:
     float snapped(float twips) const;  // to the grid when snapping is on
 
     void setRoute(std::shared_ptr<const Route> route);  // null: none shown
-    void picturesChanged();                              // the picture folder changed
+    void picturesChanged();                             // the picture folder changed
 
 signals:
     void pointerAt(QPointF twips);

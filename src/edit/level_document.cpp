@@ -75,7 +75,8 @@ bool LevelDocument::save(const QString& path, QString& error) {
     if (!wrong.empty()) {
         error = QStringLiteral("The level is not saved: the game could not read it. %1.")
                     .arg(QString::fromStdString(wrong.front().what));
-        if (wrong.size() > 1) error += QStringLiteral(" (%1 problems in all, listed under Problems.)").arg(wrong.size());
+        if (wrong.size() > 1)
+            error += QStringLiteral(" (%1 problems in all, listed under Problems.)").arg(wrong.size());
         return false;
     }
     const std::string text = write_level(level_);
@@ -103,9 +104,12 @@ const std::vector<LevelFault>& LevelDocument::faults() const {
 
 bool LevelDocument::exists(ItemRef ref) const {
     switch (ref.kind) {
-        case ItemRef::Kind::Box: return ref.index >= 0 && at(ref.index) < level_.boxes.size();
-        case ItemRef::Kind::Melon: return ref.index >= 0 && at(ref.index) < level_.melons.size();
-        case ItemRef::Kind::Start: return true;
+        case ItemRef::Kind::Box:
+            return ref.index >= 0 && at(ref.index) < level_.boxes.size();
+        case ItemRef::Kind::Melon:
+            return ref.index >= 0 && at(ref.index) < level_.melons.size();
+        case ItemRef::Kind::Start:
+            return true;
     }
     return false;
 }
@@ -190,7 +194,9 @@ void LevelDocument::setState(ItemRef ref, const ItemState& s) {
             level_.boxes[at(ref.index)] = {s.left, s.top, s.width, s.height};
             level_.guards[at(ref.index)] = s.guard;
             break;
-        case ItemRef::Kind::Melon: level_.melons[at(ref.index)] = {s.left, s.top}; break;
+        case ItemRef::Kind::Melon:
+            level_.melons[at(ref.index)] = {s.left, s.top};
+            break;
         case ItemRef::Kind::Start:
             // the start is read as a whole number: it cannot hold more
             level_.start_x = rounded(s.left);

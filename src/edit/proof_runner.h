@@ -18,8 +18,8 @@ namespace zorblax::edit {
 struct ProofResult {
     quint64 revision = 0;  // the document revision that was proved
     SolveOutcome outcome = SolveOutcome::Cancelled;
-    QString why;                          // when not solved
-    std::shared_ptr<const Route> route;   // when solved
+    QString why;                         // when not solved
+    std::shared_ptr<const Route> route;  // when solved
     double seconds = 0;
     std::size_t states = 0;
 };

@@ -72,8 +72,14 @@ void PropertyPanel::refresh() {
                 title_->setText(item_.index == 0 ? tr("The exit (box 0)") : tr("Box %1").arg(item_.index));
                 fieldsShown = 4;
                 break;
-            case ItemRef::Kind::Melon: title_->setText(tr("Melon %1").arg(item_.index + 1)); fieldsShown = 2; break;
-            case ItemRef::Kind::Start: title_->setText(tr("The player's start")); fieldsShown = 2; break;
+            case ItemRef::Kind::Melon:
+                title_->setText(tr("Melon %1").arg(item_.index + 1));
+                fieldsShown = 2;
+                break;
+            case ItemRef::Kind::Start:
+                title_->setText(tr("The player's start"));
+                fieldsShown = 2;
+                break;
         }
         const float values[] = {s.left, s.top, s.width, s.height};
         for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -120,8 +126,8 @@ void PropertyPanel::fieldEdited(std::size_t field) {
     float* targets[] = {&after.left, &after.top, &after.width, &after.height};
     *targets[field] = static_cast<float>(value);
     if (after == before) return;
-    doc_.undoStack()->push(new ChangeItems(doc_, tr("Set %1").arg(tr(kFieldNames[field]).toLower()),
-                                           {{item_, before, after}}));
+    doc_.undoStack()->push(
+        new ChangeItems(doc_, tr("Set %1").arg(tr(kFieldNames[field]).toLower()), {{item_, before, after}}));
 }
 
 void PropertyPanel::guardClicked(bool on) {

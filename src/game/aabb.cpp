@@ -3,8 +3,8 @@
 namespace zorblax {
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return add(a.left, a.width) > b.left && add(a.top, a.height) > b.top &&
-           a.top < add(b.top, b.height) && a.left < add(b.left, b.width);
+    return add(a.left, a.width) > b.left && add(a.top, a.height) > b.top && a.top < add(b.top, b.height) &&
+           a.left < add(b.left, b.width);
 }
 
 namespace {

@@ -19,8 +19,7 @@ void butter_time_step(Form1& f) {
     if (f.butter_time < 1) {
         f.butter_time = kFullButterTime;
         LoseLife(f);
-        f.BT_indicator.Height =
-            static_cast<float>(Barheight(f.butter_time, kFullButterTime, kFullBarHeight));
+        f.BT_indicator.Height = static_cast<float>(Barheight(f.butter_time, kFullButterTime, kFullBarHeight));
     }
     if (f.bar_tick == kBarRefreshTicks) {
         f.BT_indicator.Height =

@@ -21,9 +21,8 @@ void exit_test(Game& game) {
     f.points = add(f.points, time_bonus);
     f.points = add(f.points, lived_bonus);
     f.Timer.Enabled = false;
-    f.lvlCode_label.Caption =
-        "Well done my young toast, you have done well in completing level " +
-        std::to_string(f.lvl) + ", the code for the next level is:";
+    f.lvlCode_label.Caption = "Well done my young toast, you have done well in completing level " +
+                              std::to_string(f.lvl) + ", the code for the next level is:";
     f.lvlCode_Box.Text = MakeLevelCode(game, add(f.lvl, 1));
 
     f.progress_frame.Left = f.Width / 2 - f.progress_frame.Width / 2;

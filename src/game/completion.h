@@ -8,7 +8,7 @@ namespace zorblax {
 // with the next level's code; after the last level, the ending above it.
 void exit_test(Game& game);
 
-constexpr Integer kLivedBonusPerLife = 5;  // points
-constexpr double kTicksPerTimePoint = 100; // butter-time ticks per bonus point
+constexpr Integer kLivedBonusPerLife = 5;   // points
+constexpr double kTicksPerTimePoint = 100;  // butter-time ticks per bonus point
 
 }  // namespace zorblax

@@ -54,7 +54,7 @@ struct TextBox : Control {
     std::string Text;
     Align Alignment = Align::Centre;
     bool MultiLine = false;
-    bool Enabled = true;  // a disabled box takes neither the focus nor edits
+    bool Enabled = true;    // a disabled box takes neither the focus nor edits
     bool HasFocus = false;  // the keyboard types into this box (the binding records it)
     bool operator==(const TextBox&) const = default;
 };

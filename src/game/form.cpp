@@ -83,11 +83,9 @@ Form1::Form1() {
     Pause_indicator.Alignment = Align::Left;
 
     stacking = {
-        {SurfaceKind::Melon, 0},          {SurfaceKind::Box, 0},
-        {SurfaceKind::Player, 0},         {SurfaceKind::PointsBox, 0},
-        {SurfaceKind::BTIndicator, 0},    {SurfaceKind::LivesIndicator, 0},
-        {SurfaceKind::PauseIndicator, 0}, {SurfaceKind::Enemy, 0},
-        {SurfaceKind::DifficultyLabel, 0},
+        {SurfaceKind::Melon, 0},          {SurfaceKind::Box, 0},         {SurfaceKind::Player, 0},
+        {SurfaceKind::PointsBox, 0},      {SurfaceKind::BTIndicator, 0}, {SurfaceKind::LivesIndicator, 0},
+        {SurfaceKind::PauseIndicator, 0}, {SurfaceKind::Enemy, 0},       {SurfaceKind::DifficultyLabel, 0},
     };
 
     // ---- off-screen arrows
@@ -173,9 +171,8 @@ Form1::Form1() {
     cheat_lvl_select.Text = "0";
     cheat_lvl_select.Alignment = Align::Left;
 
-    panel_stacking = {PanelKind::ProgressFrame, PanelKind::Ending,  PanelKind::MainMenu,
-                      PanelKind::TheWay,        PanelKind::Frame2,  PanelKind::Console,
-                      PanelKind::HelpCredits};
+    panel_stacking = {PanelKind::ProgressFrame, PanelKind::Ending,  PanelKind::MainMenu,   PanelKind::TheWay,
+                      PanelKind::Frame2,        PanelKind::Console, PanelKind::HelpCredits};
 
     // ---- timers
     Timer = {true, 1};

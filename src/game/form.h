@@ -43,12 +43,12 @@ struct Form1 {
 
     // ---- game variables (0, False or empty until start-up gives them values)
     bool paused = false;
-    Integer butter_time = 0;   // ticks left in this life
+    Integer butter_time = 0;  // ticks left in this life
     bool died_in_level = false;
-    Integer bar_tick = 0;      // butter-time steps since the bar was redrawn
+    Integer bar_tick = 0;  // butter-time steps since the bar was redrawn
     Integer points = 0;
-    Integer speed_y = 0;       // twips per tick, positive upwards
-    Integer speed_x = 0;       // twips per tick, positive to the right
+    Integer speed_y = 0;  // twips per tick, positive upwards
+    Integer speed_x = 0;  // twips per tick, positive to the right
     Integer lvl = 0;
     Integer start_x = 0, start_y = 0;
     Integer pos_x = 0, pos_y = 0;

@@ -44,11 +44,9 @@ void step_and_turn(Game& game, std::size_t i) {
 bool touches_player(const Form1& f, const Sprite& guard) {
     const double left = guard.Left, top = guard.Top, width = guard.Width, height = guard.Height;
     return left + kGuardHitFar * width > static_cast<double>(f.pos_x) &&
-           static_cast<float>(left + kGuardHitNear * width) <
-               static_cast<float>(f.pos_x) + f.player.Width &&
+           static_cast<float>(left + kGuardHitNear * width) < static_cast<float>(f.pos_x) + f.player.Width &&
            top + kGuardHitFar * height > static_cast<double>(f.pos_y) &&
-           static_cast<float>(top + kGuardHitNear * height) <
-               static_cast<float>(f.pos_y) + f.player.Height;
+           static_cast<float>(top + kGuardHitNear * height) < static_cast<float>(f.pos_y) + f.player.Height;
 }
 
 }  // namespace
@@ -56,8 +54,8 @@ bool touches_player(const Form1& f, const Sprite& guard) {
 void guard_pass(Game& game) {
     Form1& f = game.form;
     // Nothing in the pass adds or removes guards, so the count is settled once.
-    const std::size_t count = std::min({static_cast<std::size_t>(std::max<Integer>(f.box_count, 0)),
-                                        f.enemy.size(), f.Box.size(), f.enemy_heading_right.size()});
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max<Integer>(f.box_count, 0)), f.enemy.size(),
+                                        f.Box.size(), f.enemy_heading_right.size()});
     for (std::size_t i = 0; i < count; ++i) {
         if (!f.enemy[i].Visible) continue;
         step_and_turn(game, i);

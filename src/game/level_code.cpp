@@ -11,13 +11,9 @@ namespace zorblax {
 namespace {
 
 // A character a player can read off the screen and type back on any keyboard layout.
-bool typeable(std::int32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool typeable(std::int32_t c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-int lower_case_count(std::int32_t a, std::int32_t b) {
-    return (a >= 'a' && a <= 'z') + (b >= 'a' && b <= 'z');
-}
+int lower_case_count(std::int32_t a, std::int32_t b) { return (a >= 'a' && a <= 'z') + (b >= 'a' && b <= 'z'); }
 
 // The one or two characters that bring a code to its target from `remainder` (1 to 239
 // once the random letters stop). Where the classic tail ("y" and what is left over) is

@@ -19,10 +19,8 @@ void melon_pass(Form1& f) {
         const auto index = static_cast<std::size_t>(i);
         if (index >= f.melon_rects.size() || index >= f.Melon.size()) break;
         const Rect& r = f.melon_rects[index];
-        if (f.pos_x < add(r.left, r.width) &&
-            static_cast<float>(f.pos_x) + player_width > static_cast<float>(r.left) &&
-            f.pos_y < add(r.top, r.height) &&
-            static_cast<float>(f.pos_y) + player_height > static_cast<float>(r.top) &&
+        if (f.pos_x < add(r.left, r.width) && static_cast<float>(f.pos_x) + player_width > static_cast<float>(r.left) &&
+            f.pos_y < add(r.top, r.height) && static_cast<float>(f.pos_y) + player_height > static_cast<float>(r.top) &&
             f.Melon[index].Visible) {
             f.melons_got = add(f.melons_got, 1);
             f.Melon[index].Visible = false;

@@ -5,11 +5,11 @@
 
 namespace zorblax {
 
-constexpr Integer kGravity = 1;           // twips per tick, taken from speed_y every tick
-constexpr Integer kRunAcceleration = 3;   // twips per tick, per tick an arrow is held
-constexpr Integer kJumpSpeed = 60;        // twips per tick, added when jumping off a box
-constexpr Integer kWallJumpSpeed = 40;    // twips per tick, upwards off a wall
-constexpr Integer kWallJumpPush = 20;     // twips per tick, away from the wall
+constexpr Integer kGravity = 1;          // twips per tick, taken from speed_y every tick
+constexpr Integer kRunAcceleration = 3;  // twips per tick, per tick an arrow is held
+constexpr Integer kJumpSpeed = 60;       // twips per tick, added when jumping off a box
+constexpr Integer kWallJumpSpeed = 40;   // twips per tick, upwards off a wall
+constexpr Integer kWallJumpPush = 20;    // twips per tick, away from the wall
 constexpr Integer kGroundFrictionStep = 5;
 constexpr Integer kWallFrictionStep = 3;
 

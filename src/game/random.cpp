@@ -37,7 +37,7 @@ double floor_of(double x) {
 // A bound pair with low > high has no value to give; rather than loop for ever the
 // draw gives low. No caller passes such bounds.
 constexpr int kMaxRedraws = 64;
-}
+}  // namespace
 
 Integer RandomBetween(Random& random, Platform& platform, Integer low, Integer high) {
     if (low > high) return low;

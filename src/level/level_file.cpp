@@ -45,9 +45,7 @@ struct Name {
     const char* before;
     int index = -1;
     const char* after = "";
-    std::string text() const {
-        return before + (index >= 0 ? std::to_string(index) : std::string()) + after;
-    }
+    std::string text() const { return before + (index >= 0 ? std::to_string(index) : std::string()) + after; }
 };
 
 struct Parser {
@@ -61,8 +59,8 @@ struct Parser {
 
     bool take(const Name& name, std::string_view& field) {
         if (reader.next(field)) return true;
-        problem.what = "the file ends before " + name.text() + " (field " +
-                       std::to_string(reader.number() + 1) + "); every field needs a \";\" after it";
+        problem.what = "the file ends before " + name.text() + " (field " + std::to_string(reader.number() + 1) +
+                       "); every field needs a \";\" after it";
         return false;
     }
 
@@ -70,8 +68,7 @@ struct Parser {
     // text as written, for messages about the value.
     bool number(const Name& name, double& value, std::string_view& field) {
         if (!take(name, field)) return false;
-        if (!parse_decimal(field, value))
-            return fail(name, "is " + quoted(field) + ", which is not a number");
+        if (!parse_decimal(field, value)) return fail(name, "is " + quoted(field) + ", which is not a number");
         const double whole = std::nearbyint(value);
         if (whole > kIntegerMax || whole < kIntegerMin)
             return fail(name, "is " + quoted(field) + ", outside the range -32768 to 32767");
@@ -111,17 +108,20 @@ bool parse_decimal(std::string_view text, double& value) {
     // digits, at most one point, and at least one digit
     std::size_t digits = 0, points = 0;
     for (const char c : text) {
-        if (is_digit(c)) ++digits;
-        else if (c == '.') ++points;
-        else return false;
+        if (is_digit(c))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
     }
     if (digits == 0 || points > 1) return false;
     if (text.back() == '.') text.remove_suffix(1);  // "5." reads as 5
     if (text.empty()) return false;
     double magnitude = 0;
     // from_chars reads ".5" as it stands; it only refuses signs, which are handled above
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size()) {
         if (error != std::errc::result_out_of_range) return false;
         // Out of range is either way: with no digit but 0 before the point the number
@@ -151,8 +151,7 @@ std::variant<LevelData, LevelProblem> parse_level(std::string_view text) {
     for (int i = 0; i < box_count; ++i) {
         LevelBox box;
         if (!p.single({"box ", i, " left"}, box.left) || !p.single({"box ", i, " top"}, box.top) ||
-            !p.single({"box ", i, " width"}, box.width) ||
-            !p.single({"box ", i, " height"}, box.height))
+            !p.single({"box ", i, " width"}, box.width) || !p.single({"box ", i, " height"}, box.height))
             return p.problem;
         level.boxes.push_back(box);
     }
@@ -165,16 +164,14 @@ std::variant<LevelData, LevelProblem> parse_level(std::string_view text) {
     }
     for (int i = 1; i <= melon_count; ++i) {
         LevelMelon melon;
-        if (!p.single({"melon ", i, " left"}, melon.left) ||
-            !p.single({"melon ", i, " top"}, melon.top))
+        if (!p.single({"melon ", i, " left"}, melon.left) || !p.single({"melon ", i, " top"}, melon.top))
             return p.problem;
         level.melons.push_back(melon);
     }
 
     for (int i = 0; i < box_count; ++i) {
         std::string_view reserved, flag;
-        if (!p.take({"the reserved field of box ", i}, reserved) ||
-            !p.take({"the guard flag of box ", i}, flag))
+        if (!p.take({"the reserved field of box ", i}, reserved) || !p.take({"the guard flag of box ", i}, flag))
             return p.problem;
         level.guards.push_back(flag == kGuardFlag);
     }

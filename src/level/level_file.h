@@ -28,9 +28,9 @@ struct LevelMelon {
 
 struct LevelData {
     Integer start_x = 0, start_y = 0;
-    std::vector<LevelBox> boxes;      // at least one: the exit
-    std::vector<LevelMelon> melons;   // melon 1 is melons[0]
-    std::vector<bool> guards;         // one per box
+    std::vector<LevelBox> boxes;     // at least one: the exit
+    std::vector<LevelMelon> melons;  // melon 1 is melons[0]
+    std::vector<bool> guards;        // one per box
 };
 
 // What is wrong with a file, in words a player can act on (no file name: the caller adds it).

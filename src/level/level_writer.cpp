@@ -29,8 +29,7 @@ std::string level_number_text(float value) {
     // The shortest form reads back through a double first, which in rare cases rounds
     // to the neighbouring float; then more digits are written until it does not.
     std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (r.ec == std::errc() && reads_back({text, static_cast<std::size_t>(r.ptr - text)}, value))
-        return {text, r.ptr};
+    if (r.ec == std::errc() && reads_back({text, static_cast<std::size_t>(r.ptr - text)}, value)) return {text, r.ptr};
     for (int digits = 1; digits <= kMostFractionDigits; ++digits) {
         r = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, digits);
         if (r.ec == std::errc() && reads_back({text, static_cast<std::size_t>(r.ptr - text)}, value))

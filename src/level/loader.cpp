@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "game/butter_time.h"
+#include "game/level_code.h"
 #include "game/lives.h"
 #include "game/platform.h"
 #include "game/random.h"
-#include "game/level_code.h"
 #include "level/level_file.h"
 
 namespace zorblax {
@@ -31,8 +31,8 @@ constexpr Banner kBanners[] = {
 
 // The banner holds the game paused until difficulty_timer ends it.
 void show_banner(Form1& f) {
-    const auto banner = std::find_if(std::begin(kBanners), std::end(kBanners),
-                                     [&](const Banner& b) { return b.level == f.lvl; });
+    const auto banner =
+        std::find_if(std::begin(kBanners), std::end(kBanners), [&](const Banner& b) { return b.level == f.lvl; });
     if (banner == std::end(kBanners)) return;
     Label& label = f.Difficulty_label;
     label.Caption = banner->caption;
@@ -49,8 +49,8 @@ void remove_added_elements(Form1& f) {
     f.Melon.resize(1);
     f.enemy.resize(1);
     std::erase_if(f.stacking, [](const SurfaceItem& item) {
-        return item.index > 0 && (item.kind == SurfaceKind::Box || item.kind == SurfaceKind::Melon ||
-                                  item.kind == SurfaceKind::Enemy);
+        return item.index > 0 &&
+               (item.kind == SurfaceKind::Box || item.kind == SurfaceKind::Melon || item.kind == SurfaceKind::Enemy);
     });
 }
 
@@ -64,9 +64,7 @@ void stack_added_elements(std::vector<SurfaceItem>& stacking, SurfaceKind kind, 
     stacking.insert(first, added.begin(), added.end());
 }
 
-Rect rounded_rect(const Control& c) {
-    return {rounded(c.Left), rounded(c.Top), rounded(c.Width), rounded(c.Height)};
-}
+Rect rounded_rect(const Control& c) { return {rounded(c.Left), rounded(c.Top), rounded(c.Width), rounded(c.Height)}; }
 
 void build_boxes(Form1& f, const LevelData& level) {
     f.box_count = static_cast<Integer>(level.boxes.size());
@@ -120,8 +118,7 @@ void build_guards(Game& game, const LevelData& level) {
         Sprite& guard = f.enemy[i];
         if (level.guards[i]) {
             guard.Visible = true;
-            f.enemy_heading_right[i] =
-                RandomBetween(game.random, *game.platform, Integer{0}, Integer{1}) == 1;
+            f.enemy_heading_right[i] = RandomBetween(game.random, *game.platform, Integer{0}, Integer{1}) == 1;
         } else {
             guard.Visible = false;
         }
@@ -147,8 +144,7 @@ std::variant<LevelData, std::string> read_level(Game& game, Integer level) {
     }
     auto parsed = parse_level(file.text);
     if (auto* problem = std::get_if<LevelProblem>(&parsed))
-        return "Level " + std::to_string(level) + " cannot be loaded from " + name + ": " +
-               problem->what + ".";
+        return "Level " + std::to_string(level) + " cannot be loaded from " + name + ": " + problem->what + ".";
     return std::get<LevelData>(std::move(parsed));
 }
 

@@ -10,12 +10,24 @@ std::string quoted_text(std::string_view text, std::size_t limit) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::string one;
         switch (c) {
-            case '"': one = "\\\""; break;
-            case '\\': one = "\\\\"; break;
-            case '\r': one = "\\r"; break;
-            case '\n': one = "\\n"; break;
-            case '\t': one = "\\t"; break;
-            case '\0': one = "\\0"; break;
+            case '"':
+                one = "\\\"";
+                break;
+            case '\\':
+                one = "\\\\";
+                break;
+            case '\r':
+                one = "\\r";
+                break;
+            case '\n':
+                one = "\\n";
+                break;
+            case '\t':
+                one = "\\t";
+                break;
+            case '\0':
+                one = "\\0";
+                break;
             default:
                 if (c >= 32 && c < 127) {
                     one = static_cast<char>(c);

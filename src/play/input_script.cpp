@@ -4,8 +4,8 @@
 #include <limits>
 #include <ostream>
 
-#include "play/command_line.h"
 #include "level/quoted_text.h"
+#include "play/command_line.h"
 
 namespace zorblax {
 

@@ -28,6 +28,7 @@ struct InputScript {
     public:
         explicit Cursor(const InputScript& script) : script_(&script) {}
         HeldKeys next();
+
     private:
         const InputScript* script_;
         std::size_t run_ = 0;

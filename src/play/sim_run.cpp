@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "play/dir_platform.h"
 #include "game/tick.h"
 #include "level/loader.h"
+#include "play/dir_platform.h"
 
 namespace zorblax {
 
@@ -80,9 +80,12 @@ void put_json_text(std::ostream& out, std::string_view text) {
     out << '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == '"' || byte == '\\') out << '\\' << c;
-        else if (byte >= 0x20 && byte < 0x7f) out << c;
-        else out << "\\u00" << kHex[byte >> 4] << kHex[byte & 0xf];
+        if (byte == '"' || byte == '\\')
+            out << '\\' << c;
+        else if (byte >= 0x20 && byte < 0x7f)
+            out << c;
+        else
+            out << "\\u00" << kHex[byte >> 4] << kHex[byte & 0xf];
     }
     out << '"';
 }
@@ -97,8 +100,8 @@ void write_trace_line(std::ostream& out, const Form1& f, std::int64_t tick) {
         << ", \"butter_time\": " << f.butter_time << ", \"bar_tick\": " << f.bar_tick << ", \"bt_height\": ";
     put_float(out, f.BT_indicator.Height);
     out << ", \"points\": " << f.points << ", \"melons_got\": " << f.melons_got
-        << ", \"died_in_level\": " << json_bool(f.died_in_level)
-        << ", \"complete\": " << json_bool(level_complete(f)) << ", \"melons\": [";
+        << ", \"died_in_level\": " << json_bool(f.died_in_level) << ", \"complete\": " << json_bool(level_complete(f))
+        << ", \"melons\": [";
     for (std::size_t i = 1; i < f.Melon.size() && i <= static_cast<std::size_t>(f.melon_count); ++i)
         out << (i > 1 ? ", " : "") << json_bool(f.Melon[i].Visible);
     out << "], \"guards\": [";
@@ -115,18 +118,23 @@ void write_trace_line(std::ostream& out, const Form1& f, std::int64_t tick) {
 
 const char* outcome_name(Outcome outcome) {
     switch (outcome) {
-        case Outcome::Complete: return "complete";
-        case Outcome::GameOver: return "game_over";
-        case Outcome::Timeout: return "timeout";
+        case Outcome::Complete:
+            return "complete";
+        case Outcome::GameOver:
+            return "game_over";
+        case Outcome::Timeout:
+            return "timeout";
     }
     return "timeout";
 }
 
 void write_result_line(std::ostream& out, const SimResult& r) {
-    out << "{\"result\": \"" << outcome_name(r.outcome) << "\", \"ticks\": " << r.ticks
-        << ", \"points\": " << r.points << ", \"lives\": " << r.lives << ", \"code\": ";
-    if (r.code) put_json_text(out, *r.code);
-    else out << "null";
+    out << "{\"result\": \"" << outcome_name(r.outcome) << "\", \"ticks\": " << r.ticks << ", \"points\": " << r.points
+        << ", \"lives\": " << r.lives << ", \"code\": ";
+    if (r.code)
+        put_json_text(out, *r.code);
+    else
+        out << "null";
     out << "}\n";
 }
 

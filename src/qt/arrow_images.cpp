@@ -14,9 +14,12 @@ const QRgb kGrey = qRgb(192, 192, 192);
 
 bool isBlack(ArrowDirection d, int x, int y) {
     switch (d) {
-        case ArrowDirection::Left: return x >= std::abs(y - kMiddle);
-        case ArrowDirection::Right: return x <= kMiddle - std::abs(y - kMiddle);
-        case ArrowDirection::Up: return std::abs(x - kMiddle) <= y;
+        case ArrowDirection::Left:
+            return x >= std::abs(y - kMiddle);
+        case ArrowDirection::Right:
+            return x <= kMiddle - std::abs(y - kMiddle);
+        case ArrowDirection::Up:
+            return std::abs(x - kMiddle) <= y;
     }
     return false;
 }

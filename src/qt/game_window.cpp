@@ -6,11 +6,11 @@
 
 #include "game/tick.h"
 #include "level/loader.h"
-#include "ui/keys.h"
-#include "ui/label_animation.h"
 #include "qt/caption_text.h"
 #include "qt/game_fonts.h"
 #include "render/twips.h"
+#include "ui/keys.h"
+#include "ui/label_animation.h"
 
 namespace zorblax::qt {
 
@@ -34,9 +34,10 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform)
         game_, platform_.pictures(), this, [this](const Panels::Handler& h) { handle(h); }, [this] { sync(); });
 
     ticks_ = new TickDriver([this] { tickOnce(); }, [this] { return game_.form.Timer.Enabled; }, this);
-    labelTimer_ = new FormTimer(game_.form.labeltimer, [this] { handle(labeltimer_Timer); }, this);
-    difficultyTimer_ =
-        new FormTimer(game_.form.difficulty_timer, [this] { handle(difficulty_timer_Timer); }, this);
+    labelTimer_ = new FormTimer(
+        game_.form.labeltimer, [this] { handle(labeltimer_Timer); }, this);
+    difficultyTimer_ = new FormTimer(
+        game_.form.difficulty_timer, [this] { handle(difficulty_timer_Timer); }, this);
 
     platform_.setMessageParent(this);
     placeCentred();

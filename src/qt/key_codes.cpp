@@ -48,17 +48,27 @@ int gameKeyCode(const QKeyEvent& event) {
 
     const int key = event.key();
     switch (key) {
-        case Qt::Key_Left: return keycode::kLeft;
-        case Qt::Key_Up: return keycode::kUp;
-        case Qt::Key_Right: return keycode::kRight;
-        case Qt::Key_Down: return kVkDown;
-        case Qt::Key_Escape: return keycode::kEscape;
-        case Qt::Key_Space: return kVkSpace;
+        case Qt::Key_Left:
+            return keycode::kLeft;
+        case Qt::Key_Up:
+            return keycode::kUp;
+        case Qt::Key_Right:
+            return keycode::kRight;
+        case Qt::Key_Down:
+            return kVkDown;
+        case Qt::Key_Escape:
+            return keycode::kEscape;
+        case Qt::Key_Space:
+            return kVkSpace;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return kVkReturn;
-        case Qt::Key_Backspace: return kVkBack;
-        case Qt::Key_Tab: return kVkTab;
-        default: break;
+        case Qt::Key_Enter:
+            return kVkReturn;
+        case Qt::Key_Backspace:
+            return kVkBack;
+        case Qt::Key_Tab:
+            return kVkTab;
+        default:
+            break;
     }
     // Qt's codes for letters and digits are their capital ASCII codes, as the game's are.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;

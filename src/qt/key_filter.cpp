@@ -33,10 +33,16 @@ KeyFilter::~KeyFilter() {
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (delivering_) return false;  // our own hand-on of a key to the focused widget
     switch (event->type()) {
-        case QEvent::KeyPress: return onPress(watched, event);
-        case QEvent::KeyRelease: onRelease(event); return false;
-        case QEvent::FocusOut: onFocusLost(); return false;
-        default: return false;
+        case QEvent::KeyPress:
+            return onPress(watched, event);
+        case QEvent::KeyRelease:
+            onRelease(event);
+            return false;
+        case QEvent::FocusOut:
+            onFocusLost();
+            return false;
+        default:
+            return false;
     }
 }
 

@@ -14,10 +14,10 @@ class KeyFilter : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<bool(int)> keyDown;   // the game's KeyDown; false keeps the key from the focused widget
-        std::function<void(int)> keyUp;     // the game's KeyUp
-        std::function<void()> focusLost;    // the window lost the keyboard
-        std::function<void()> afterEvent;   // brings the window up to date
+        std::function<bool(int)> keyDown;  // the game's KeyDown; false keeps the key from the focused widget
+        std::function<void(int)> keyUp;    // the game's KeyUp
+        std::function<void()> focusLost;   // the window lost the keyboard
+        std::function<void()> afterEvent;  // brings the window up to date
     };
 
     KeyFilter(QWindow* window, Hooks hooks, QObject* parent);

@@ -1,8 +1,8 @@
 #include "qt/panels.h"
 
+#include "qt/game_fonts.h"
 #include "ui/ending_buttons.h"
 #include "ui/keys.h"
-#include "qt/game_fonts.h"
 #include "ui/menu.h"
 
 namespace zorblax::qt {
@@ -93,8 +93,10 @@ ControlLabel* Panels::addLabel(ControlFrame* panel, const char* name, Label& lab
 void Panels::addMenuItem(ControlFrame* panel, const char* name, Label& label, void (*onClick)(Game&)) {
     ControlLabel* w = addLabel(panel, name, label);
     Label* item = &label;
-    connect(w, &ControlLabel::pressed, this, [this, item] { dispatch_([item](Game&) { menu_label_MouseDown(*item); }); });
-    connect(w, &ControlLabel::released, this, [this, item] { dispatch_([item](Game&) { menu_label_MouseUp(*item); }); });
+    connect(w, &ControlLabel::pressed, this,
+            [this, item] { dispatch_([item](Game&) { menu_label_MouseDown(*item); }); });
+    connect(w, &ControlLabel::released, this,
+            [this, item] { dispatch_([item](Game&) { menu_label_MouseUp(*item); }); });
     connect(w, &ControlLabel::clicked, this, [this, onClick] { dispatch_(onClick); });
 }
 

@@ -42,10 +42,9 @@ void PlayField::prepare() {
         // Nearest-neighbour so that every arrow pixel stays a crisp block on HiDPI screens.
         for (std::size_t i = 0; i < arrowImages_.size(); ++i) {
             const QImage& img = arrowImages_[i];
-            QPixmap pm = QPixmap::fromImage(
-                img.scaled(static_cast<int>(std::lround(img.width() * dpr)),
-                           static_cast<int>(std::lround(img.height() * dpr)),
-                           Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            QPixmap pm = QPixmap::fromImage(img.scaled(static_cast<int>(std::lround(img.width() * dpr)),
+                                                       static_cast<int>(std::lround(img.height() * dpr)),
+                                                       Qt::IgnoreAspectRatio, Qt::FastTransformation));
             pm.setDevicePixelRatio(dpr);
             arrowPixmaps_[i] = std::move(pm);
         }
@@ -71,9 +70,12 @@ const Sprite* PlayField::spriteAt(QPoint pos) const {
     for (const SurfaceItem& item : form_.stacking) {
         const Sprite* s = nullptr;
         const auto i = static_cast<std::size_t>(item.index);
-        if (item.kind == SurfaceKind::Player) s = &form_.player;
-        else if (item.kind == SurfaceKind::Melon && i < form_.Melon.size()) s = &form_.Melon[i];
-        else if (item.kind == SurfaceKind::Enemy && i < form_.enemy.size()) s = &form_.enemy[i];
+        if (item.kind == SurfaceKind::Player)
+            s = &form_.player;
+        else if (item.kind == SurfaceKind::Melon && i < form_.Melon.size())
+            s = &form_.Melon[i];
+        else if (item.kind == SurfaceKind::Enemy && i < form_.enemy.size())
+            s = &form_.enemy[i];
         if (s && s->Visible && render::pixelRect(*s).contains(pos)) hit = s;
     }
     return hit;
@@ -84,9 +86,9 @@ bool PlayField::event(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const Sprite* s = spriteAt(help->pos());
     if (s && !s->ToolTipText.empty())
-        QToolTip::showText(help->globalPos(), QString::fromLatin1(s->ToolTipText.data(),
-                                                                  qsizetype(s->ToolTipText.size())),
-                           this, render::pixelRect(*s));
+        QToolTip::showText(help->globalPos(),
+                           QString::fromLatin1(s->ToolTipText.data(), qsizetype(s->ToolTipText.size())), this,
+                           render::pixelRect(*s));
     else
         QToolTip::hideText();
     return true;
@@ -95,12 +97,23 @@ bool PlayField::event(QEvent* event) {
 void PlayField::drawItem(QPainter& p, const SurfaceItem& item, qreal dpr) {
     if (painter_.drawLevelItem(p, form_, item, rect(), dpr)) return;
     switch (item.kind) {
-        case SurfaceKind::BTIndicator: painter_.drawShape(p, form_.BT_indicator, rect()); break;
-        case SurfaceKind::LivesIndicator: drawLabel(p, form_.lives_indicator, livesText_); break;
-        case SurfaceKind::PointsBox: drawLabel(p, form_.points_box, pointsText_); break;
-        case SurfaceKind::DifficultyLabel: drawLabel(p, form_.Difficulty_label, bannerText_); break;
-        case SurfaceKind::PauseIndicator: drawLabel(p, form_.Pause_indicator, pauseText_); break;
-        default: break;
+        case SurfaceKind::BTIndicator:
+            painter_.drawShape(p, form_.BT_indicator, rect());
+            break;
+        case SurfaceKind::LivesIndicator:
+            drawLabel(p, form_.lives_indicator, livesText_);
+            break;
+        case SurfaceKind::PointsBox:
+            drawLabel(p, form_.points_box, pointsText_);
+            break;
+        case SurfaceKind::DifficultyLabel:
+            drawLabel(p, form_.Difficulty_label, bannerText_);
+            break;
+        case SurfaceKind::PauseIndicator:
+            drawLabel(p, form_.Pause_indicator, pauseText_);
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,9 +10,9 @@
 
 #include "game/form.h"
 #include "qt/arrow_images.h"
-#include "render/picture_store.h"
-#include "render/level_painter.h"
 #include "qt/surface_text.h"
+#include "render/level_painter.h"
+#include "render/picture_store.h"
 
 namespace zorblax::qt {
 

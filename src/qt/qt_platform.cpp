@@ -40,16 +40,14 @@ bool QtPlatform::loadPicture(std::string_view name) { return pictures_.load(name
 void QtPlatform::showMessage(const std::string& text) {
     // OK only, no icon, and no title of its own: the box carries the game's name.
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, messageParent_.data());
+                    QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
+                    messageParent_.data());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void QtPlatform::pumpEvents() { QCoreApplication::processEvents(); }
 
-std::uint64_t QtPlatform::clockReading() {
-    return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
-}
+std::uint64_t QtPlatform::clockReading() { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }
 
 }  // namespace zorblax::qt

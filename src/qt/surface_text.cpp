@@ -12,7 +12,7 @@
 namespace zorblax::qt {
 
 namespace {
-constexpr int kTextIndent = 1;  // pixels between a label's left edge and its text
+constexpr int kTextIndent = 1;         // pixels between a label's left edge and its text
 constexpr int kNarrowestStretch = 70;  // percent: never squeeze letters beyond this
 }  // namespace
 
@@ -33,8 +33,8 @@ void SurfaceText::prepare(const Label& label, qreal dpr) {
     const bool centred = label.Alignment == Align::Centre;
     // A left-aligned label's layout does not depend on its width.
     const int layoutWidth = centred ? r.width() : -1;
-    if (label.Caption == caption_ && label.Alignment == alignment_ && layoutWidth == width_ &&
-        r.height() == height_ && dpr == dpr_)
+    if (label.Caption == caption_ && label.Alignment == alignment_ && layoutWidth == width_ && r.height() == height_ &&
+        dpr == dpr_)
         return;
     caption_ = label.Caption;
     alignment_ = label.Alignment;

@@ -28,9 +28,7 @@ void TickDriver::stop() {
     wakeUp_.stop();
 }
 
-void TickDriver::arm() {
-    wakeUp_.start(static_cast<int>(step_.waitMs(clock_.nsecsElapsed())));
-}
+void TickDriver::arm() { wakeUp_.start(static_cast<int>(step_.waitMs(clock_.nsecsElapsed()))); }
 
 void TickDriver::wake() {
     if (!running_) return;

@@ -10,12 +10,12 @@
 #include <tuple>
 
 #include "game/guard_pass.h"
+#include "game/tick.h"
+#include "play/sim_run.h"
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
-#include "game/tick.h"
 #include "rate/rest.h"
 #include "solve/search.h"
-#include "play/sim_run.h"
 
 namespace zorblax {
 
@@ -189,15 +189,15 @@ private:
     const Game& start_;
     const RouteOptions& options_;
     Clock::time_point deadline_;
-    SearchLevel base_;  // the way-finding of the level, shared by every rest
-    GuardDraws draws_;  // the guards' luck of the tries while routes are compared
+    SearchLevel base_;         // the way-finding of the level, shared by every rest
+    GuardDraws draws_;         // the guards' luck of the tries while routes are compared
     GuardDraws verify_draws_;  // other luck, for the moves of a route about to be chosen
     int verify_rounds_ = 0;
     float melon_way_ = 0;
     std::deque<RestNode> nodes_;
     std::map<std::uint64_t, std::size_t> by_key_;
-    std::vector<QueueEntry> queue_;  // a heap, ordered by `before`
-    bool hurry_ = false;             // the budget is half spent: head for the finish
+    std::vector<QueueEntry> queue_;                                // a heap, ordered by `before`
+    bool hurry_ = false;                                           // the budget is half spent: head for the finish
     bool before(const QueueEntry& a, const QueueEntry& b) const {  // a comes out after b
         if (hurry_) return std::tie(a.way, b.weakest, a.lives) > std::tie(b.way, a.weakest, b.lives);
         return a < b;
@@ -236,7 +236,8 @@ std::optional<Planner::Built> Planner::build_move(std::size_t parent_index, cons
     move.from_butter_time = parent.game.form.butter_time;
     move.from_tick = parent.tick;
     std::size_t first = 0;
-    while (first < runs.size() && runs[first].keys == HeldKeys{}) move.wait += static_cast<std::int32_t>(runs[first++].ticks);
+    while (first < runs.size() && runs[first].keys == HeldKeys{})
+        move.wait += static_cast<std::int32_t>(runs[first++].ticks);
     move.keys.assign(runs.begin() + static_cast<std::ptrdiff_t>(first), runs.end());
     if (move.keys.empty()) return std::nullopt;
 
@@ -305,8 +306,8 @@ double Planner::offer(std::size_t parent_index, const std::vector<InputRun>& run
     const double p = child.odds.success();
     if (options_.log)
         *options_.log << "  move to (" << child.game.form.pos_x << ", " << child.game.form.pos_y << ")"
-                      << (child.finished ? " finishing" : "") << " after " << child.move.ticks()
-                      << " ticks: success " << p << "\n";
+                      << (child.finished ? " finishing" : "") << " after " << child.move.ticks() << " ticks: success "
+                      << p << "\n";
     child.weakest = std::min(nodes_[parent_index].weakest, p);
     child.lives = nodes_[parent_index].lives + child.odds.expected_lives();
     child.way = child.finished ? 0 : way_of(child.move.to);
@@ -340,8 +341,7 @@ bool Planner::search_moves(std::size_t index, const Round& round) {
     for (const Variant& v : kVariants) {
         ++salt;
         Search search(here, v.guide, round, kMoveStates);
-        if (v.speed > 0)
-            search.keep_only([&](const PlayerState& c) { return std::abs(c.speed_x) <= v.speed; });
+        if (v.speed > 0) search.keep_only([&](const PlayerState& c) { return std::abs(c.speed_x) <= v.speed; });
         search.stop_also_at([&](const PlayerState& c) {
             // (only just above a box and neither rising nor falling fast: the moves'
             // lengths keep in step with the bounce, so on_ground alone is seldom seen)
@@ -428,9 +428,9 @@ bool Planner::offer_repertoire(std::size_t index) {
     std::uint64_t salt = index * 64 + 0x8000'0000ull;
     bool sure_melon = false;
     for (const RepertoireMove& m : repertoire_moves(here_game)) {
-        const bool gets_on = m.finishes || m.end.melons_taken.count() > from.melons_taken.count() ||
-                             base_.tour.way_left(m.end.pos_x, m.end.pos_y, m.end.melons_taken) <=
-                                 way_before - kRepertoireStep;
+        const bool gets_on =
+            m.finishes || m.end.melons_taken.count() > from.melons_taken.count() ||
+            base_.tour.way_left(m.end.pos_x, m.end.pos_y, m.end.melons_taken) <= way_before - kRepertoireStep;
         if (!gets_on) continue;
         const bool melon = m.finishes || m.end.melons_taken.count() > from.melons_taken.count();
         if (offer(index, m.keys, ++salt) >= 1 - kOddsStep && melon) sure_melon = true;
@@ -445,7 +445,8 @@ bool Planner::verify_route(std::size_t last) {
         RestNode& node = nodes_[static_cast<std::size_t>(i)];
         if (node.verified) continue;
         node.verified = true;
-        const MoveOdds odds = try_move(verify_draws_, node.move, options_.model, kVerifySalt + static_cast<std::uint64_t>(i));
+        const MoveOdds odds =
+            try_move(verify_draws_, node.move, options_.model, kVerifySalt + static_cast<std::uint64_t>(i));
         if (odds.success() < node.odds.success() - kVerifySlack) {
             if (options_.log)
                 *options_.log << "  the move to rest " << i << " holds up less well: success " << node.odds.success()
@@ -560,7 +561,8 @@ RouteResult Planner::run() {
         }
         const QueueEntry entry = pop();
         RestNode& node = nodes_[entry.node];
-        if (node.expanded || entry.weakest != odds_step(node.weakest) || entry.lives != lives_step(node.lives)) continue;
+        if (node.expanded || entry.weakest != odds_step(node.weakest) || entry.lives != lives_step(node.lives))
+            continue;
         // A move found at the edge of what works is polished into the one a person
         // would make, once its rest is about to be taken: most moves found never are.
         if (!node.polished) {
@@ -637,7 +639,7 @@ std::vector<std::vector<InputRun>> Route::runs_per_move() const {
 RouteResult find_easiest_route(Platform& platform, Integer level, const RouteOptions& options) {
     const auto began = Clock::now();
     const auto deadline = began + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(std::min(options.time_limit, 1e6)));
+                                      std::chrono::duration<double>(std::min(options.time_limit, 1e6)));
     Game start(platform, options.seed);
     std::string error;
     if (!start_headless(start, level, error)) {

@@ -21,15 +21,15 @@ struct GuardCondition {
 };
 
 struct Move {
-    PlayerState from;                        // the rest the move starts at
-    Integer from_butter_time = 0;            // ticks of butter time left there
-    std::int32_t from_tick = 0;              // when the route reached it, counted from the start
-    std::int32_t wait = 0;                   // ticks the route waited there before going
-    std::optional<GuardCondition> condition; // what the wait was for, when a guard matters
-    std::vector<InputRun> keys;              // held from the go, the last run ends with all keys up
-    std::int32_t settle = 0;                 // ticks from letting go to standing still
-    bool finishes = false;                   // the move completes the level
-    PlayerState to;                          // the rest it ends at, unless it finishes
+    PlayerState from;                         // the rest the move starts at
+    Integer from_butter_time = 0;             // ticks of butter time left there
+    std::int32_t from_tick = 0;               // when the route reached it, counted from the start
+    std::int32_t wait = 0;                    // ticks the route waited there before going
+    std::optional<GuardCondition> condition;  // what the wait was for, when a guard matters
+    std::vector<InputRun> keys;               // held from the go, the last run ends with all keys up
+    std::int32_t settle = 0;                  // ticks from letting go to standing still
+    bool finishes = false;                    // the move completes the level
+    PlayerState to;                           // the rest it ends at, unless it finishes
 
     std::int32_t key_ticks() const {
         std::int32_t t = 0;

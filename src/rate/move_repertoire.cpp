@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "game/tick.h"
-#include "rate/rest.h"
 #include "play/sim_run.h"
+#include "rate/rest.h"
 #include "rate/timing_model.h"
 
 namespace zorblax {
@@ -42,9 +42,7 @@ struct Place {
     bool operator<(const Place& o) const {
         return std::tie(finishes, box, melons.bits) < std::tie(o.finishes, o.box, o.melons.bits);
     }
-    bool operator==(const Place& o) const {
-        return finishes == o.finishes && box == o.box && melons == o.melons;
-    }
+    bool operator==(const Place& o) const { return finishes == o.finishes && box == o.box && melons == o.melons; }
 };
 
 struct Played {
@@ -106,9 +104,11 @@ std::vector<InputRun> keys_of(const Cell& c) {
         runs.push_back({kWalk[static_cast<std::size_t>(c.run_up)], keys_of(c.run)});
         return runs;
     }
-    if (kRunUp[static_cast<std::size_t>(c.run_up)] > 0) runs.push_back({kRunUp[static_cast<std::size_t>(c.run_up)], keys_of(c.run)});
+    if (kRunUp[static_cast<std::size_t>(c.run_up)] > 0)
+        runs.push_back({kRunUp[static_cast<std::size_t>(c.run_up)], keys_of(c.run)});
     runs.push_back({kJumpHold[static_cast<std::size_t>(c.hold)], keys_of(c.run, true)});
-    if (kSteer[static_cast<std::size_t>(c.steer_len)] > 0) runs.push_back({kSteer[static_cast<std::size_t>(c.steer_len)], keys_of(c.steer)});
+    if (kSteer[static_cast<std::size_t>(c.steer_len)] > 0)
+        runs.push_back({kSteer[static_cast<std::size_t>(c.steer_len)], keys_of(c.steer)});
     if (kBrake[static_cast<std::size_t>(c.brake)] > 0)
         runs.push_back({kBrake[static_cast<std::size_t>(c.brake)], keys_of(opposite(c.steer))});
     return merged_runs(runs);
@@ -152,7 +152,8 @@ std::vector<RepertoireMove> repertoire_moves(const Game& at_rest) {
             for (std::size_t j = 0; j < cells.size(); ++j) {
                 if (j == i || !same_shape(cells[i], cells[j]) || !phase[j].reached) continue;
                 const int d = std::abs(cells[i].run_up - cells[j].run_up) +
-                              std::abs(cells[i].steer_len - cells[j].steer_len) + std::abs(cells[i].brake - cells[j].brake);
+                              std::abs(cells[i].steer_len - cells[j].steer_len) +
+                              std::abs(cells[i].brake - cells[j].brake);
                 if (d == 1 && phase[j].place == here.place) ++steady;
             }
         }

@@ -6,8 +6,8 @@
 
 #include "game/controls.h"
 #include "game/tick.h"
-#include "rate/rest.h"
 #include "play/sim_run.h"
+#include "rate/rest.h"
 
 namespace zorblax {
 
@@ -25,7 +25,7 @@ constexpr std::int32_t kLongestWait = 8192;
 constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 ticks)
 // How far from the route's rest the player may stop and still be there: a person
 // takes a step or two at a safe rest without thinking of it.
-constexpr Integer kRestReach = 300;     // twips along the box
+constexpr Integer kRestReach = 300;  // twips along the box
 // Twips either side of a named guard's place within which a person sees it there.
 constexpr float kConditionWindow = 40;
 
@@ -73,7 +73,8 @@ std::int32_t ticks_until(const Game& game, const GuardCondition& condition) {
 bool at_rest_of(const Form1& f, const PlayerState& now, const Move& move) {
     if (!contains(now.melons_taken, move.to.melons_taken) || !out_of_guards_reach(f, now.pos_x, now.pos_y))
         return false;
-    if (std::abs(now.pos_y - move.to.pos_y) <= kRestingBounceHeight && std::abs(now.pos_x - move.to.pos_x) <= kRestReach)
+    if (std::abs(now.pos_y - move.to.pos_y) <= kRestingBounceHeight &&
+        std::abs(now.pos_x - move.to.pos_x) <= kRestReach)
         return true;
     const int box = box_under(f, now.pos_x, now.pos_y);
     return box >= 0 && box == box_under(f, move.to.pos_x, move.to.pos_y);

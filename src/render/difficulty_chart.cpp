@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kWidth = 1400, kHeight = 790;  // pixels
 constexpr int kLeft = 80, kRight = 60, kTop = 80;
-constexpr int kScoreHeight = 440;             // the score panel
+constexpr int kScoreHeight = 440;  // the score panel
 constexpr int kGap = 50;
-constexpr int kSuccessHeight = 160;           // the hardest-move panel
-constexpr double kLowestScore = 0.1;          // the score axis is logarithmic from here
-constexpr double kEasyHardest = 0.8;          // the easy tier's bar for its hardest move
-constexpr double kAnyHardest = 0.02;          // no move anywhere below this
+constexpr int kSuccessHeight = 160;   // the hardest-move panel
+constexpr double kLowestScore = 0.1;  // the score axis is logarithmic from here
+constexpr double kEasyHardest = 0.8;  // the easy tier's bar for its hardest move
+constexpr double kAnyHardest = 0.02;  // no move anywhere below this
 
 struct Tier {
     const char* name;
@@ -103,7 +103,8 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
     font.setPixelSize(15);
     p.setFont(font);
     for (const Tier& t : kTiers) {
-        const QRectF band(QPointF(x_of(t.first - 0.5), kTop), QPointF(x_of(t.last + 0.5), success_top + kSuccessHeight));
+        const QRectF band(QPointF(x_of(t.first - 0.5), kTop),
+                          QPointF(x_of(t.last + 0.5), success_top + kSuccessHeight));
         p.fillRect(band, t.colour);
         std::vector<double> scores;
         for (const LevelPoint& pt : points)
@@ -118,8 +119,7 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
             p.setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));
             p.drawLine(QPointF(band.left(), y), QPointF(band.right(), y));
             p.setPen(QColor(60, 60, 60));
-            p.drawText(label.translated(0, 20), Qt::AlignCenter,
-                       QStringLiteral("median %1").arg(m, 0, 'f', 2));
+            p.drawText(label.translated(0, 20), Qt::AlignCenter, QStringLiteral("median %1").arg(m, 0, 'f', 2));
         }
     }
 
@@ -167,8 +167,10 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
     QPainterPath curve;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPointF at(x_of(points[i].level), y_of_score(points[i].score));
-        if (i == 0) curve.moveTo(at);
-        else curve.lineTo(at);
+        if (i == 0)
+            curve.moveTo(at);
+        else
+            curve.lineTo(at);
     }
     p.setPen(QPen(QColor(80, 80, 120), 1.5));
     p.drawPath(curve);

@@ -50,7 +50,9 @@ void LevelPainter::drawShape(QPainter& p, const Shape& s, const QRect& visible) 
 bool LevelPainter::drawLevelItem(QPainter& p, const Form1& form, const SurfaceItem& item, const QRect& visible,
                                  qreal dpr) {
     switch (item.kind) {
-        case SurfaceKind::Player: drawSprite(p, form.player, visible, dpr); return true;
+        case SurfaceKind::Player:
+            drawSprite(p, form.player, visible, dpr);
+            return true;
         case SurfaceKind::Box:
             if (const Shape* s = element(form.Box, item.index)) drawShape(p, *s, visible);
             return true;
@@ -60,7 +62,8 @@ bool LevelPainter::drawLevelItem(QPainter& p, const Form1& form, const SurfaceIt
         case SurfaceKind::Enemy:
             if (const Sprite* s = element(form.enemy, item.index)) drawSprite(p, *s, visible, dpr);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -32,8 +32,7 @@ public:
 
     // Draws `item` when it is a box, melon, guard or the player, and says whether it was
     // one of those; the window's labels and bars are the caller's.
-    bool drawLevelItem(QPainter& p, const Form1& form, const SurfaceItem& item, const QRect& visible,
-                       qreal dpr);
+    bool drawLevelItem(QPainter& p, const Form1& form, const SurfaceItem& item, const QRect& visible, qreal dpr);
 
 private:
     PictureStore& pictures_;

@@ -56,12 +56,23 @@ QImage drawPlayField(const Form1& f, const QString& pictureDir) {
     for (const SurfaceItem& item : f.stacking) {
         if (level.drawLevelItem(p, f, item, image.rect(), kOneToOne)) continue;
         switch (item.kind) {
-            case SurfaceKind::BTIndicator: level.drawShape(p, f.BT_indicator, image.rect()); break;
-            case SurfaceKind::LivesIndicator: labels.label(f.lives_indicator); break;
-            case SurfaceKind::PointsBox: labels.label(f.points_box); break;
-            case SurfaceKind::DifficultyLabel: labels.label(f.Difficulty_label); break;
-            case SurfaceKind::PauseIndicator: labels.label(f.Pause_indicator); break;
-            default: break;
+            case SurfaceKind::BTIndicator:
+                level.drawShape(p, f.BT_indicator, image.rect());
+                break;
+            case SurfaceKind::LivesIndicator:
+                labels.label(f.lives_indicator);
+                break;
+            case SurfaceKind::PointsBox:
+                labels.label(f.points_box);
+                break;
+            case SurfaceKind::DifficultyLabel:
+                labels.label(f.Difficulty_label);
+                break;
+            case SurfaceKind::PauseIndicator:
+                labels.label(f.Pause_indicator);
+                break;
+            default:
+                break;
         }
     }
     return image;

@@ -3,9 +3,9 @@
 
 #include <QImage>
 #include <QString>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 
 namespace zorblax::render {
 

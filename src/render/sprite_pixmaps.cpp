@@ -20,8 +20,8 @@ void SpritePixmaps::prepare(std::string_view name, QSize size, qreal dpr) {
     if (find(name, size, dpr)) return;
     const QSize device(static_cast<int>(std::ceil(size.width() * dpr)),
                        static_cast<int>(std::ceil(size.height() * dpr)));
-    QPixmap pm = QPixmap::fromImage(pictures_.image(name).scaled(
-        device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pm =
+        QPixmap::fromImage(pictures_.image(name).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pm.setDevicePixelRatio(dpr);
     entries_.push_back({name, size, dpr, std::move(pm)});
 }

@@ -25,8 +25,7 @@ inline int toPixels(float twips) {
 
 // Left/Top and Width/Height are rounded separately, as the control's own numbers are.
 inline QRect pixelRect(const Control& c) {
-    return {toPixels(c.Left), toPixels(c.Top), std::max(0, toPixels(c.Width)),
-            std::max(0, toPixels(c.Height))};
+    return {toPixels(c.Left), toPixels(c.Top), std::max(0, toPixels(c.Width)), std::max(0, toPixels(c.Height))};
 }
 
 }  // namespace zorblax::render

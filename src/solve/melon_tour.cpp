@@ -45,8 +45,9 @@ MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline&
             float best = rest == 0 ? to_exit_[m] : kUnreachable;
             for (std::size_t next = 0; next < melons_; ++next)
                 if (rest >> next & 1u)
-                    best = std::min(best, sum(between_[m * melons_ + next],
-                                              tours_[std::size_t{rest & ~(std::uint32_t{1} << next)} * melons_ + next]));
+                    best =
+                        std::min(best, sum(between_[m * melons_ + next],
+                                           tours_[std::size_t{rest & ~(std::uint32_t{1} << next)} * melons_ + next]));
             tours_[std::size_t{rest} * melons_ + m] = best;
         }
     }
@@ -87,8 +88,10 @@ float MelonTour::way_left(Integer pos_x, Integer pos_y, const MelonSet& taken) c
     std::vector<std::uint8_t> left_list;
     for (std::size_t m = 0; m < melons_; ++m)
         if (!taken.has(m)) {
-            if (melons_ <= kMostMelonsOrdered) left |= std::uint32_t{1} << m;
-            else left_list.push_back(static_cast<std::uint8_t>(m));
+            if (melons_ <= kMostMelonsOrdered)
+                left |= std::uint32_t{1} << m;
+            else
+                left_list.push_back(static_cast<std::uint8_t>(m));
         }
     if (left == 0 && left_list.empty())
         return exit_field_.empty() ? kUnreachable : grid_.distance_at(exit_field_, pos_x, pos_y);

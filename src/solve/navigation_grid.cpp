@@ -88,7 +88,8 @@ NavigationGrid::NavigationGrid(const Form1& f, Integer cell, const Deadline& dea
         const std::int32_t iy1 = std::min(ny_ - 1, floor_div(area_bottom - 1 - y0_, cell_));
         for (std::int32_t iy = iy0; iy <= iy1; ++iy)
             for (std::int32_t ix = ix0; ix <= ix1; ++ix)
-                climbable_[static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix)] = 1;
+                climbable_[static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) +
+                           static_cast<std::size_t>(ix)] = 1;
     };
     for (const Rect& r : f.box_rects) {
         if (deadline.passed()) return;
@@ -182,4 +183,3 @@ float NavigationGrid::farthest(const std::vector<float>& field) {
 }
 
 }  // namespace zorblax
-

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "solve/deadline.h"
 #include "game/form.h"
+#include "solve/deadline.h"
 
 namespace zorblax {
 

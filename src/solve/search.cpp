@@ -35,7 +35,7 @@ constexpr Integer kGridCell = 60;              // twips between samples of the w
 constexpr Integer kLargestGridCell = 8000;     // twips: a grid this coarse fits any level in the map memory
 constexpr float kTypicalSpeed = 20;            // twips per tick, to turn way into ticks
 constexpr float kHeuristicWeight = 3;          // greed: ticks of way ahead against ticks spent
-constexpr float kWaitWeight = 0.1f;           // a tick spent waiting counts this much of one spent moving:
+constexpr float kWaitWeight = 0.1f;            // a tick spent waiting counts this much of one spent moving:
                                                // else a long wait for a guard comes after every hopeless try
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 

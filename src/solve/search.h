@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "solve/deadline.h"
 #include "game/form.h"
 #include "play/input_script.h"
+#include "solve/deadline.h"
 #include "solve/melon_tour.h"
 #include "solve/navigation_grid.h"
 #include "solve/player_state.h"
@@ -76,14 +76,14 @@ struct SearchLevel {
     Integer points_at_start = 0;
     std::size_t melons = 0;
     std::int32_t player_width = 0, player_height = 0;  // twips
-    std::int32_t lowest_bottom = 0;  // twips: below this and falling, nothing can save the player
-    std::vector<Rect> guard_walks;   // where visible guards can reach the player
-    std::shared_ptr<const LevelWays> ways;  // owns what `grid` and `tour` refer to
+    std::int32_t lowest_bottom = 0;                    // twips: below this and falling, nothing can save the player
+    std::vector<Rect> guard_walks;                     // where visible guards can reach the player
+    std::shared_ptr<const LevelWays> ways;             // owns what `grid` and `tour` refer to
     const NavigationGrid& grid;
     const MelonTour& tour;
-    float melon_worth = 0;  // ticks of way that one more melon in hand is worth
+    float melon_worth = 0;          // ticks of way that one more melon in hand is worth
     std::int32_t tick_horizon = 0;  // ticks: the world's record stops here
-    bool prepared = false;  // worked out in full before the deadline
+    bool prepared = false;          // worked out in full before the deadline
 
 private:
     void measure();  // everything but the way-finding, from `start`

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "solve/search.h"
 #include "play/sim_run.h"
+#include "solve/search.h"
 
 namespace zorblax {
 
@@ -27,7 +27,8 @@ constexpr std::array<Strategy, 2> kStrategies = {{
     {"best order", Guide::BestOrder, {{{120, 6, 12}, {15, 2, 4}, {1, 1, 1}}}},
 }};
 constexpr std::size_t kTurnExpansions = 1000;
-constexpr double kLongestTimeLimit = 1e6;  // seconds; a longer limit is as good as none, and the clock cannot hold it  // states one search expands before the next takes a turn
+constexpr double kLongestTimeLimit =
+    1e6;  // seconds; a longer limit is as good as none, and the clock cannot hold it  // states one search expands before the next takes a turn
 
 struct Runner {
     const Strategy* strategy;
@@ -56,8 +57,8 @@ void log_search(std::ostream& log, const Runner& runner, const char* how, const 
         << " twips/tick: " << how << " after " << s.states() << " states, " << s.expansions() << " expanded, at "
         << seconds << " s\n";
     const PlayerState near = s.nearest();
-    log << "  nearest: " << near.melons_taken.count() << " of " << level.melons << " melons, at (" << near.pos_x
-        << ", " << near.pos_y << ") at tick " << s.nearest_tick();
+    log << "  nearest: " << near.melons_taken.count() << " of " << level.melons << " melons, at (" << near.pos_x << ", "
+        << near.pos_y << ") at tick " << s.nearest_tick();
     if (near.melons_taken.count() < static_cast<int>(level.melons)) {
         log << "; melons still there:";
         for (std::size_t m = 0; m < level.melons; ++m)
@@ -78,12 +79,18 @@ void report_progress(const SolverOptions& options, const Runners& runners, const
 
 const char* outcome_text(SolveOutcome outcome) {
     switch (outcome) {
-        case SolveOutcome::Solved: return "solved";
-        case SolveOutcome::TimeLimit: return "time limit";
-        case SolveOutcome::StateLimit: return "state limit";
-        case SolveOutcome::Exhausted: return "exhausted";
-        case SolveOutcome::Unplayable: return "unplayable";
-        case SolveOutcome::Cancelled: return "cancelled";
+        case SolveOutcome::Solved:
+            return "solved";
+        case SolveOutcome::TimeLimit:
+            return "time limit";
+        case SolveOutcome::StateLimit:
+            return "state limit";
+        case SolveOutcome::Exhausted:
+            return "exhausted";
+        case SolveOutcome::Unplayable:
+            return "unplayable";
+        case SolveOutcome::Cancelled:
+            return "cancelled";
     }
     return "";
 }
@@ -141,8 +148,7 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                     if (options.log) log_search(*options.log, r, "out of time", shared, seconds());
                 }
                 std::ostringstream why;
-                why << "time limit of " << options.time_limit << " s reached (" << result.states
-                    << " states tried)";
+                why << "time limit of " << options.time_limit << " s reached (" << result.states << " states tried)";
                 return finish(SolveOutcome::TimeLimit, why.str());
             }
             result.states += runner.search->states();

@@ -24,21 +24,21 @@ struct SolveProgress {
 };
 
 struct SolverOptions {
-    std::uint64_t seed = kDefaultSolverSeed;  // the guards' random generator
-    double time_limit = 60;                   // seconds of search in all
-    std::size_t state_limit = 4'000'000;      // states kept at once by all searches, for bounded memory
-    std::ostream* log = nullptr;              // progress of each round, when wanted
-    const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
+    std::uint64_t seed = kDefaultSolverSeed;             // the guards' random generator
+    double time_limit = 60;                              // seconds of search in all
+    std::size_t state_limit = 4'000'000;                 // states kept at once by all searches, for bounded memory
+    std::ostream* log = nullptr;                         // progress of each round, when wanted
+    const std::atomic<bool>* cancel = nullptr;           // set from another thread to stop the search
     std::function<void(const SolveProgress&)> progress;  // called on the solving thread
 };
 
 enum class SolveOutcome {
     Solved,
-    TimeLimit,    // the time ran out
-    StateLimit,   // every search filled its share of the state store
-    Exhausted,    // every state the moves reach was tried, merging only equal ones
-    Unplayable,   // the level cannot be built or searched; `why` says what is wrong
-    Cancelled,    // stopped through SolverOptions::cancel
+    TimeLimit,   // the time ran out
+    StateLimit,  // every search filled its share of the state store
+    Exhausted,   // every state the moves reach was tried, merging only equal ones
+    Unplayable,  // the level cannot be built or searched; `why` says what is wrong
+    Cancelled,   // stopped through SolverOptions::cancel
 };
 
 const char* outcome_text(SolveOutcome outcome);  // "solved", "time limit", ...
@@ -50,7 +50,7 @@ struct SolveResult {
     std::size_t states = 0;      // states stored, all searches together
     int rounds = 0;              // searches begun (each strategy starts over finer when it runs dry)
     double seconds = 0;
-    std::string why;             // when not solved: a sentence for the user
+    std::string why;  // when not solved: a sentence for the user
 };
 
 // Solves level `level` read through `platform`. A solution is replayed on a fresh game

@@ -45,8 +45,10 @@ bool Form_KeyDown(Game& game, int key_code) {
             if (typing_in_a_text_box(f)) break;
             [[fallthrough]];
         case keycode::kEscape:
-            if (f.paused) key_resume(f);
-            else pause(f);
+            if (f.paused)
+                key_resume(f);
+            else
+                pause(f);
             break;
         case keycode::kRight:
             if (f.progress_frame.Visible) break;
@@ -71,10 +73,17 @@ bool Form_KeyDown(Game& game, int key_code) {
 void Form_KeyUp(Game& game, int key_code) {
     Form1& f = game.form;
     switch (key_code) {
-        case keycode::kRight: f.key_right = false; break;
-        case keycode::kLeft: f.key_left = false; break;
-        case keycode::kUp: f.key_up = false; break;
-        default: break;
+        case keycode::kRight:
+            f.key_right = false;
+            break;
+        case keycode::kLeft:
+            f.key_left = false;
+            break;
+        case keycode::kUp:
+            f.key_up = false;
+            break;
+        default:
+            break;
     }
 }
 

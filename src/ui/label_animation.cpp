@@ -17,8 +17,10 @@ void labeltimer_Timer(Game& game) {
         return;
     }
     bool points_shrunk = false;
-    if (f.points_box.Width > kShrunkWidth) f.points_box.Width -= kShrinkStep;
-    else points_shrunk = true;
+    if (f.points_box.Width > kShrunkWidth)
+        f.points_box.Width -= kShrinkStep;
+    else
+        points_shrunk = true;
     if (f.lives_indicator.Width > kShrunkWidth) {
         f.lives_indicator.Width -= kShrinkStep;
     } else if (points_shrunk) {

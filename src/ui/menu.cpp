@@ -28,11 +28,9 @@ std::string make_help_text() {
            "-> It is possible to NINJA WALL JUMP! ahem, Run towards a vertical wall, and press "
            "jump when you get there, hold jump and keep pressing towards the wall and you will "
            "achieve the mythical NINJA WALL JUMP!" +
-           br + br + br + "Credits:" + br +
-           "Ok, this game would not have been possible without:" + br +
+           br + br + br + "Credits:" + br + "Ok, this game would not have been possible without:" + br +
            "-Me! (Orrin Vale), programming, level design, game testing" + br +
-           "-Piers Marsh, level design, game art, game testing" + br +
-           "-Quin Darrow, level design, game testing" + br +
+           "-Piers Marsh, level design, game art, game testing" + br + "-Quin Darrow, level design, game testing" + br +
            "-Bram Tollis, game concept, level design, game art, game testing" + br +
            "-Edwy Sorn, Level Design, game testing";
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -11,16 +12,15 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QDoubleSpinBox>
 #include <QTest>
 #include <functional>
 #include <variant>
 
-#include "play/dir_platform.h"
 #include "editor_driver.h"
+#include "level/level_file.h"
+#include "play/dir_platform.h"
 #include "play/sim_run.h"
 #include "qt/play_field.h"
-#include "level/level_file.h"
 
 using namespace zorblax;
 using namespace zorblax::edit;
@@ -31,8 +31,8 @@ namespace {
 constexpr int kProofWaitMs = 120000;
 
 bool sameLevel(const LevelData& a, const LevelData& b) {
-    if (a.start_x != b.start_x || a.start_y != b.start_y || a.guards != b.guards ||
-        a.boxes.size() != b.boxes.size() || a.melons.size() != b.melons.size())
+    if (a.start_x != b.start_x || a.start_y != b.start_y || a.guards != b.guards || a.boxes.size() != b.boxes.size() ||
+        a.melons.size() != b.melons.size())
         return false;
     for (std::size_t i = 0; i < a.boxes.size(); ++i) {
         const LevelBox &x = a.boxes[i], &y = b.boxes[i];
@@ -110,9 +110,8 @@ void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
     f.player.Left = f.pos_x;  // where the first tick puts the player
     f.player.Top = f.pos_y;
     for (Control* hud : std::initializer_list<Control*>{&f.lives_indicator, &f.points_box, &f.BT_indicator,
-                                                        &f.Difficulty_label, &f.Pause_indicator,
-                                                        &f.offscreenarrowup, &f.Offscreenarrowleft,
-                                                        &f.Offscreenarrowright})
+                                                        &f.Difficulty_label, &f.Pause_indicator, &f.offscreenarrowup,
+                                                        &f.Offscreenarrowleft, &f.Offscreenarrowright})
         hud->Visible = false;
     render::PictureStore gamePictures;
     gamePictures.setFolder(ZORBLAX_DATA_DIR);
@@ -218,7 +217,7 @@ Q_DECLARE_METATYPE(Edit)
 void EditorTest::invalidEditsAreListedAndRefused_data() {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("problem");
-    QTest::addColumn<int>("box");    // the item a click on the problem selects, or -1
+    QTest::addColumn<int>("box");  // the item a click on the problem selects, or -1
     QTest::addColumn<int>("melon");
 
     QTest::newRow("exit's left typed out of range") << Edit([](EditorDriver& d) {
@@ -289,7 +288,7 @@ void EditorTest::invalidEditsAreListedAndRefused() {
     QListWidget* list = d.window.problemList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(listed).center());
     const ItemSet& sel = d.window.document().selection();
-    const ItemSet expected = box >= 0 ? ItemSet{{ItemRef::Kind::Box, box}}
+    const ItemSet expected = box >= 0     ? ItemSet{{ItemRef::Kind::Box, box}}
                              : melon >= 0 ? ItemSet{{ItemRef::Kind::Melon, melon}}
                                           : ItemSet{};
     QVERIFY(sel == expected);
@@ -470,8 +469,8 @@ void EditorTest::playStartsTheGameOnTheLevel() {
     // the game's folder holds the level as its level 1, and the pictures beside it
     const QDir folder(game->workingDirectory());
     QVERIFY(sameLevel(readLevel(folder.filePath("lvl1.txt")), d.window.document().level()));
-    for (const char* picture : {"melon.bmp", "ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP",
-                                "heroictoastleft.BMP"})
+    for (const char* picture :
+         {"melon.bmp", "ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP", "heroictoastleft.BMP"})
         QVERIFY2(folder.exists(picture), picture);
     QSignalSpy ended(&d.window.launcher(), &GameLauncher::gameEnded);
     game->kill();

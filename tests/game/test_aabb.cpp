@@ -38,8 +38,8 @@ TEST(Aabb, OverlapAndContactSide) {
 
 TEST(Aabb, SharedEdgesOrCornersDoNotOverlap) {
     const Rect a{0, 0, 100, 100};
-    for (const Rect& b : {Rect{100, 0, 50, 50}, Rect{-50, 0, 50, 50}, Rect{0, 100, 50, 50},
-                          Rect{0, -50, 50, 50}, Rect{100, 100, 10, 10}})
+    for (const Rect& b : {Rect{100, 0, 50, 50}, Rect{-50, 0, 50, 50}, Rect{0, 100, 50, 50}, Rect{0, -50, 50, 50},
+                          Rect{100, 100, 10, 10}})
         EXPECT_FALSE(Overlap(a, b)) << b.left << "," << b.top;
 }
 

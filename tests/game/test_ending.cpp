@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "game/tick.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 #include "ui/ending_buttons.h"
 #include "ui/keys.h"
 #include "ui/menu.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "game/guard_pass.h"
 #include "game/tick.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {

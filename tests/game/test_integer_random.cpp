@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "support/fake_platform.h"
 #include "game/integer.h"
 #include "game/random.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {
@@ -19,9 +19,8 @@ TEST(Integer, SaturatesInsteadOfWrapping) {
 }
 
 TEST(Integer, RoundsHalvesToEven) {
-    const std::pair<double, int> cases[] = {{2.5, 2},     {3.5, 4},     {-2.5, -2},    {0.9, 1},
-                                            {-0.5, 0},    {4.5, 4},     {1e9, 32767},  {-1e9, -32768},
-                                            {32767.4, 32767}};
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4},     {-2.5, -2},     {0.9, 1},        {-0.5, 0},
+                                            {4.5, 4}, {1e9, 32767}, {-1e9, -32768}, {32767.4, 32767}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(rounded(value), expected) << value;
 }
 

@@ -4,9 +4,9 @@
 #include <numeric>
 #include <set>
 
-#include "support/fake_platform.h"
 #include "game/level_code.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {
@@ -59,9 +59,7 @@ TEST_F(CodeTest, ShapeOfMadeCodes) {
     EXPECT_GT(codes.size(), 15u);
 }
 
-bool typeable(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool typeable(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool lower(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -96,8 +94,8 @@ TEST(MadeCodes, AreTypeableAndDecodeToTheirLevelForEveryLevelAndManySeeds) {
             ASSERT_TRUE(tail.size() == 1 || tail.size() == 2) << code;
             EXPECT_EQ(platform.pumps - pumps_before, static_cast<int>(tail.size()));
 
-            const std::string classic = left <= 122 ? std::string(1, static_cast<char>(left))
-                                                    : std::string{'y', static_cast<char>(left - 121)};
+            const std::string classic =
+                left <= 122 ? std::string(1, static_cast<char>(left)) : std::string{'y', static_cast<char>(left - 121)};
             if (std::all_of(classic.begin(), classic.end(), typeable)) {
                 EXPECT_EQ(tail, classic) << "level " << level;
             } else {
@@ -122,8 +120,8 @@ TEST_F(CodeTest, TailPumpsEventsAtMostTwice) {
 
 TEST_F(CodeTest, TypedTextsNameTheNearestLevel) {
     EXPECT_EQ(decode(""), 0);
-    EXPECT_EQ(decode("qs"), 2);          // 113 + 115 = 228
-    EXPECT_EQ(decode("ENTER A LEVEL CODE"), 11);  // other capitals are just text: 1202 / 111
+    EXPECT_EQ(decode("qs"), 2);                                    // 113 + 115 = 228
+    EXPECT_EQ(decode("ENTER A LEVEL CODE"), 11);                   // other capitals are just text: 1202 / 111
     EXPECT_EQ(decode(std::string(1, static_cast<char>(166))), 1);  // 166 / 111 rounds to 1
     EXPECT_EQ(decode(std::string(1, static_cast<char>(167))), 2);
     game.form.lvlCode_Box.Text = kCodePrompt;

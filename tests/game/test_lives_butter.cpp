@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "support/fake_platform.h"
 #include "game/butter_time.h"
 #include "game/lives.h"
 #include "game/tick.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {
@@ -29,8 +29,8 @@ TEST_F(LivesTest, TheWorldEndsPastTwentyFiveThousandOnEveryAxis) {
         int lives_lost;
     };
     const Case cases[] = {
-        {25000, 25000, 0},   {-25000, -25000, 0}, {25001, 0, 1},      {-25001, 0, 1},
-        {0, 25001, 1},       {0, -25001, 1},      {25001, 25001, 1},  // x then sees the start
+        {25000, 25000, 0}, {-25000, -25000, 0}, {25001, 0, 1},     {-25001, 0, 1},
+        {0, 25001, 1},     {0, -25001, 1},      {25001, 25001, 1},  // x then sees the start
     };
     for (const Case& c : cases) {
         f.lives = 3;

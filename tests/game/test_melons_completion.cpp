@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "game/completion.h"
+#include "game/level_code.h"
 #include "game/melon_pass.h"
 #include "game/tick.h"
-#include "game/level_code.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(MelonTest, EdgesThatOnlyTouchCollectNothing) {
         bool collected;
     };
     const Case cases[] = {
-        {2210, 1900, false}, {1430, 1900, false}, {1431, 1900, true},  {2209, 1900, true},
+        {2210, 1900, false}, {1430, 1900, false}, {1431, 1900, true}, {2209, 1900, true},
         {1800, 2210, false}, {1800, 1430, false}, {1800, 1431, true},
     };
     for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/fake_platform.h"
 #include "game/tick.h"
+#include "support/fake_platform.h"
 
 // gcc cannot see that these replace the global pair together
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -34,7 +34,10 @@ TEST(TickAllocation, PlayTicksAllocateNothing) {
     level.start_x = 1000;
     level.start_y = 2000;
     level.boxes = {{20000, -20000, 600, 135},  // the exit out of reach: finishing a level may allocate
-                   {0, 3000, 13000, 200}, {2000, 2000, 3000, 135}, {6000, 1000, 500, 135}, {9000, 2500, 2000, 135}};
+                   {0, 3000, 13000, 200},
+                   {2000, 2000, 3000, 135},
+                   {6000, 1000, 500, 135},
+                   {9000, 2500, 2000, 135}};
     for (int i = 0; i < 10; ++i) level.melons.push_back({static_cast<float>(800 + i * 1000), 2700});
     level.guards = {true, true, true, true, true};
     fx.load(level.str());

@@ -118,11 +118,15 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
         const char* expected;
     };
     const Case cases[] = {
-        {"game/form.h", "#pragma once\n\n#include \"qt/window.h\"\n", "src/game/form.h:3: game may not include qt/window.h"},
+        {"game/form.h", "#pragma once\n\n#include \"qt/window.h\"\n",
+         "src/game/form.h:3: game may not include qt/window.h"},
         {"game/form.h", "#include \"level/file.h\"\n", "src/game/form.h:1: game may not include level/file.h"},
-        {"game/form.h", "#include <QString>\n", "src/game/form.h:1: game may include only the standard library, not <QString>"},
-        {"level/x.cpp", "#include \"tick.h\"\n", "src/level/x.cpp:1: \"tick.h\" is no header under src/ named by its layer"},
-        {"play/x.cpp", "#include \"solve/absent.h\"\n", "src/play/x.cpp:1: \"solve/absent.h\" is no header under src/ named by its layer"},
+        {"game/form.h", "#include <QString>\n",
+         "src/game/form.h:1: game may include only the standard library, not <QString>"},
+        {"level/x.cpp", "#include \"tick.h\"\n",
+         "src/level/x.cpp:1: \"tick.h\" is no header under src/ named by its layer"},
+        {"play/x.cpp", "#include \"solve/absent.h\"\n",
+         "src/play/x.cpp:1: \"solve/absent.h\" is no header under src/ named by its layer"},
         {"tools/x.cpp", "", "src/tools/x.cpp: the folder tools is no layer of the table"},
     };
     for (const Case& c : cases) {

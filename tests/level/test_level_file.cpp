@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "play/dir_platform.h"
 #include "level/level_file.h"
 #include "level/quoted_text.h"
+#include "play/dir_platform.h"
 
 namespace zorblax {
 namespace {
@@ -26,8 +26,8 @@ TEST(LevelFile, ReadsTheExampleLevel) {
 
 TEST(LevelFile, NumberForms) {
     const std::pair<const char*, double> good[] = {
-        {"12", 12}, {"-3", -3}, {"+7", 7}, {"0.5", 0.5}, {".5", 0.5}, {"5.", 5},
-        {" \t\r\n42\r\n", 42}, {"-0.25", -0.25},
+        {"12", 12},       {"-3", -3}, {"+7", 7}, {"0.5", 0.5}, {".5", 0.5}, {"5.", 5}, {" \t\r\n42\r\n", 42},
+        {"-0.25", -0.25},
     };
     for (const auto& [text, value] : good) {
         double v = 0;
@@ -46,7 +46,7 @@ TEST(LevelFile, CountsRoundHalvesToEvenAndGuardFlagsMustBeExact) {
     const LevelData& level = std::get<LevelData>(parsed);
     EXPECT_EQ(level.start_x, 2);
     EXPECT_EQ(level.start_y, 4);
-    ASSERT_EQ(level.boxes.size(), 2u);  // 2.5 boxes is 2
+    ASSERT_EQ(level.boxes.size(), 2u);   // 2.5 boxes is 2
     EXPECT_EQ(level.melons.size(), 0u);  // 0.5 melons is none
     EXPECT_EQ(level.guards, (std::vector<bool>{true, false}));
 }
@@ -102,9 +102,14 @@ TEST(LevelFile, ProblemsQuoteTheFieldAsWrittenWithOddBytesEscaped) {
         {"1;2;1;0;0;10;10;-0.6;x;true;", "the melon count (field 8) is \"-0.6\"; it cannot be negative"},
         {"1;2;1;\"615\";", "box 0 left (field 4) is \"\\\"615\\\"\", which is not a number"},
         {"1;2;1;6\r15x;", "box 0 left (field 4) is \"6\\r15x\", which is not a number"},
-        {std::string("1;2;1;6\0" "15;", 11), "box 0 left (field 4) is \"6\\015\", which is not a number"},
+        {std::string("1;2;1;6\0"
+                     "15;",
+                     11),
+         "box 0 left (field 4) is \"6\\015\", which is not a number"},
         {"1;2;1;\x7f\xff\\;", "box 0 left (field 4) is \"\\x7F\\xFF\\\\\", which is not a number"},
-        {"\xEF\xBB\xBF" "6360;360;1;0;0;10;10;0;x;true;", "the file starts with a byte-order mark"},
+        {"\xEF\xBB\xBF"
+         "6360;360;1;0;0;10;10;0;x;true;",
+         "the file starts with a byte-order mark"},
     };
     for (const auto& [text, expected] : cases) {
         const auto parsed = parse_level(text);

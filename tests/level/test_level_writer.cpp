@@ -29,8 +29,18 @@ LevelData smallLevel() {
 }
 
 TEST(LevelWriter, NumbersReadBackAsTheSameSingle) {
-    const float values[] = {0.f, 480.f, -480.f, 480.5f, 0.1f, 1e-7f, 32767.4f, -32768.f, 12345.678f,
-                            std::nextafter(1000.f, 2000.f), std::nextafter(-3.f, 0.f), 1.f / 3.f};
+    const float values[] = {0.f,
+                            480.f,
+                            -480.f,
+                            480.5f,
+                            0.1f,
+                            1e-7f,
+                            32767.4f,
+                            -32768.f,
+                            12345.678f,
+                            std::nextafter(1000.f, 2000.f),
+                            std::nextafter(-3.f, 0.f),
+                            1.f / 3.f};
     for (const float v : values) {
         const std::string text = level_number_text(v);
         double read = 0;
@@ -107,7 +117,8 @@ TEST(LevelCheck, TheFileLimitFallsWhereTheLoadersDoes) {
     while (write_level(level).size() + 4 <= kLevelFileLimit - 1) level.melons.push_back({0, 0});
     // widen one melon's number a digit at a time until the file is exactly 32766 bytes
     int digits = 1;
-    while (write_level(level).size() < kLevelFileLimit - 1) level.melons.back().left = static_cast<float>(std::pow(10.0, digits++));
+    while (write_level(level).size() < kLevelFileLimit - 1)
+        level.melons.back().left = static_cast<float>(std::pow(10.0, digits++));
     ASSERT_EQ(write_level(level).size(), kLevelFileLimit - 1);
     EXPECT_TRUE(check_level(level).empty());
     EXPECT_TRUE(std::holds_alternative<LevelData>(parse_level(write_level(level))));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "support/fake_platform.h"
 #include "game/tick.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 
 namespace zorblax {
 namespace {
@@ -28,8 +28,8 @@ struct LoaderTest : ::testing::Test {
         platform.files["lvl3.txt"] = kExample;
     }
     std::size_t count(SurfaceKind kind) const {
-        return static_cast<std::size_t>(std::count_if(f.stacking.begin(), f.stacking.end(),
-                                                      [&](const SurfaceItem& s) { return s.kind == kind; }));
+        return static_cast<std::size_t>(
+            std::count_if(f.stacking.begin(), f.stacking.end(), [&](const SurfaceItem& s) { return s.kind == kind; }));
     }
 };
 
@@ -68,9 +68,14 @@ TEST_F(LoaderTest, StartUpShowsTheEasyBannerAndHoldsTheGame) {
 
 TEST_F(LoaderTest, BannersOnlyOnTheFirstLevelOfEachTier) {
     const std::pair<int, const char*> cases[] = {
-        {1, "Difficulty level: Easy :)"},          {25, "Difficulty level: Hard :o"},
-        {50, "Difficulty level: Insane! =>:("},    {75, "Difficulty level: Give up now :'("},
-        {2, nullptr}, {24, nullptr}, {74, nullptr}, {76, nullptr},
+        {1, "Difficulty level: Easy :)"},
+        {25, "Difficulty level: Hard :o"},
+        {50, "Difficulty level: Insane! =>:("},
+        {75, "Difficulty level: Give up now :'("},
+        {2, nullptr},
+        {24, nullptr},
+        {74, nullptr},
+        {76, nullptr},
     };
     for (const auto& [level, caption] : cases) {
         platform.files["lvl" + std::to_string(level) + ".txt"] = kExample;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <numeric>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "play/sim_run.h"
 
@@ -111,22 +111,24 @@ TEST_F(SimTest, BadArgumentsAndInputsAreNamedPlainly) {
     std::ofstream(dir / "odd.txt", std::ios::binary) << "10 R\"\r\x01\n";
     const std::string inputs = level_args() + " --inputs ";
     const std::pair<std::string, std::string> cases[] = {
-        {inputs + dir.string(), "cannot read the inputs file \"" + dir.string() + "\": it is missing or not a plain file"},
+        {inputs + dir.string(),
+         "cannot read the inputs file \"" + dir.string() + "\": it is missing or not a plain file"},
         {inputs + "''", "--inputs needs a file name"},
         {inputs + (dir / "absent.txt").string(), "it is missing or not a plain file"},
         {level_args() + " --ticks", "--ticks needs a value after it"},
         {level_args() + " --inputs", "--inputs needs a value after it"},
         {"--level 4 --level-dir", "--level-dir needs a value after it"},
         {level_args() + " \"$(printf 'a\\r\\001\"b')\"", "unexpected argument \"a\\r\\x01\\\"b\""},
-        {inputs + (dir / "long.txt").string(), "line 1: the tick count \"7777777777777777777777777777777777777777\"... is not"},
+        {inputs + (dir / "long.txt").string(),
+         "line 1: the tick count \"7777777777777777777777777777777777777777\"... is not"},
         {inputs + (dir / "odd.txt").string(), "line 1: the keys \"R\\\"\\r\\x01\" should be"},
     };
     for (const auto& [args, expected] : cases) {
         const SimRun r = run(args);
         EXPECT_EQ(r.status, 64) << args;
         ASSERT_FALSE(r.lines.empty()) << args;
-        EXPECT_NE(r.lines[0].find(expected), std::string::npos) << args << "\n  expected: " << expected
-                                                                << "\n  gave: " << r.lines[0];
+        EXPECT_NE(r.lines[0].find(expected), std::string::npos)
+            << args << "\n  expected: " << expected << "\n  gave: " << r.lines[0];
         EXPECT_LT(r.lines[0].size(), 300u) << args;
     }
 }

@@ -33,8 +33,8 @@ void FirstFrameReportTest::report_data() {
     QTest::newRow("no level file")
         << QByteArray()
         << QByteArray("message: Level 1 cannot be loaded: the file lvl1.txt is missing or cannot be read.\n") << 1;
-    QTest::newRow("a broken level file")
-        << QByteArray("not a level\n") << QByteArray("message: Level 1 cannot be loaded from lvl1.txt: ") << 1;
+    QTest::newRow("a broken level file") << QByteArray("not a level\n")
+                                         << QByteArray("message: Level 1 cannot be loaded from lvl1.txt: ") << 1;
 }
 
 void FirstFrameReportTest::report() {

@@ -1,6 +1,9 @@
 // What the game asks of the machine, done with Qt: level files, pictures, the message box,
 // and the fixed step that paces the ticks.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,11 +13,8 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "game/fixed_step.h"
 #include "qt/qt_platform.h"
@@ -199,8 +199,7 @@ void QtPlatformTest::fixedStep() {
     QVERIFY(step.next() <= late + kTickNs);
     // a run of wake-ups at exact deadlines yields exactly one tick each
     qint64 ticks = 0;
-    for (qint64 t = step.next(); t < step.next() + 640 * kTickNs && ticks < 640; t += kTickNs)
-        ticks += step.take(t);
+    for (qint64 t = step.next(); t < step.next() + 640 * kTickNs && ticks < 640; t += kTickNs) ticks += step.take(t);
     QCOMPARE(ticks, qint64(640));
 }
 

@@ -1,18 +1,18 @@
 // What the play field shows: the score labels' pop-out under the real label timer, the
 // off-screen arrows, and the picture at start-up.
 
-#include <QImage>
 #include <QHelpEvent>
+#include <QImage>
 #include <QTest>
 #include <QToolTip>
 
 #include "render/twips.h"
 #include "window_fixture.h"
 
-using zorblax::render::pixelRect;
-using zorblax::render::toPixels;
 using zorblax::qt::test::kQuietLevel;
 using zorblax::qt::test::WindowFixture;
+using zorblax::render::pixelRect;
+using zorblax::render::toPixels;
 
 namespace {
 // colours without their alpha, as at() reads them
@@ -21,9 +21,7 @@ constexpr QRgb kGrey = 0xC0C0C0;
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kYellow = 0xFFFF00;
 
-QImage grab(WindowFixture& fx) {
-    return fx.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage grab(WindowFixture& fx) { return fx.window().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The colour at logical pixel (x, y): the middle of its block of device pixels, so the same
 // checks hold on a screen scaled 2:1.
@@ -160,8 +158,9 @@ void WindowHud::pictureAtStartUp() {
 
 // Each melon of a level carries its number as a tooltip.
 void WindowHud::melonTooltip() {
-    WindowFixture fx({{"lvl1.txt", "6360;360;2;480;3720;615;135;3000;930;9000;300;2;"
-                                   "1500;6000;4500;6000;x;false;x;false;"}});
+    WindowFixture fx({{"lvl1.txt",
+                       "6360;360;2;480;3720;615;135;3000;930;9000;300;2;"
+                       "1500;6000;4500;6000;x;false;x;false;"}});
     QVERIFY(fx.start());
     QWidget* field = fx.window().playField();
     const QRect second = pixelRect(fx.form().Melon[2]);

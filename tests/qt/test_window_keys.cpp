@@ -54,9 +54,12 @@ void WindowKeys::pauseThenResume() {
     fx.click("Label1");  // Help / Credits
     QVERIFY(fx.widget("Help_credits")->isVisible());
 
-    if (how == "P") fx.keyClick(Qt::Key_P);
-    else if (how == "Escape") fx.keyClick(Qt::Key_Escape);
-    else fx.click("Label5");
+    if (how == "P")
+        fx.keyClick(Qt::Key_P);
+    else if (how == "Escape")
+        fx.keyClick(Qt::Key_Escape);
+    else
+        fx.click("Label5");
 
     QVERIFY(!fx.form().paused);
     QVERIFY(fx.form().Timer.Enabled);
@@ -118,9 +121,12 @@ void WindowKeys::consoleKey() {
 void WindowKeys::pIsALetterInAFocusedBox_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");
-    QTest::newRow("code entry") << "Text2" << "qs";
-    QTest::newRow("console") << "cheat_lvl_select" << "0";
-    QTest::newRow("completion panel") << "lvlCode_Box" << "ye";
+    QTest::newRow("code entry") << "Text2"
+                                << "qs";
+    QTest::newRow("console") << "cheat_lvl_select"
+                             << "0";
+    QTest::newRow("completion panel") << "lvlCode_Box"
+                                      << "ye";
 }
 
 void WindowKeys::pIsALetterInAFocusedBox() {
@@ -151,7 +157,7 @@ void WindowKeys::pIsALetterInAFocusedBox() {
     QCOMPARE(fx.form().paused, paused);
     QCOMPARE(edit->text(), before + "pP");
     const auto& form = fx.form();
-    const std::string& held = box == "Text2" ? form.Text2.Text
+    const std::string& held = box == "Text2"              ? form.Text2.Text
                               : box == "cheat_lvl_select" ? form.cheat_lvl_select.Text
                                                           : form.lvlCode_Box.Text;
     QCOMPARE(QString::fromStdString(held), before + "pP");

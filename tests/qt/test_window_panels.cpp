@@ -15,15 +15,15 @@
 #include "play/input_script.h"
 #include "play/sim_run.h"
 
-#include "ui/menu.h"
 #include "render/twips.h"
+#include "ui/menu.h"
 #include "window_fixture.h"
 
-using zorblax::render::pixelRect;
 using zorblax::qt::test::kExitBelowLevel;
 using zorblax::qt::test::kQuietLevel;
 using zorblax::qt::test::MessageCatcher;
 using zorblax::qt::test::WindowFixture;
+using zorblax::render::pixelRect;
 
 namespace {
 // A second level, far from the first: the player starts at (1000, 1000).
@@ -76,8 +76,7 @@ void WindowPanels::overlayAndMenuPlacedOnShow() {
     QCOMPARE(menu->size(), QSize(161, 137));
     // the menu items, top to bottom
     const char* items[] = {"Label2", "Label5", "Label3", "Label1", "Label6"};
-    const char* captions[] = {"Enter A Level Code", "Return To Game", "Vav Udi Do Rir Ovuzu",
-                              "Help / Credits", "Exit"};
+    const char* captions[] = {"Enter A Level Code", "Return To Game", "Vav Udi Do Rir Ovuzu", "Help / Credits", "Exit"};
     int lastTop = -1;
     for (int i = 0; i < 5; ++i) {
         auto* item = fx.widget<QLabel>(items[i]);
@@ -92,9 +91,12 @@ void WindowPanels::subPanelPlacement_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("top");
-    QTest::newRow("Help / Credits") << "Label1" << "Help_credits" << 4095.0f << 3652.5f;
-    QTest::newRow("Enter A Level Code") << "Label2" << "Frame2" << 5295.0f << 3652.5f;
-    QTest::newRow("the story") << "Label3" << "TheWay" << 4155.0f << 3652.5f;
+    QTest::newRow("Help / Credits") << "Label1"
+                                    << "Help_credits" << 4095.0f << 3652.5f;
+    QTest::newRow("Enter A Level Code") << "Label2"
+                                        << "Frame2" << 5295.0f << 3652.5f;
+    QTest::newRow("the story") << "Label3"
+                               << "TheWay" << 4155.0f << 3652.5f;
 }
 
 void WindowPanels::subPanelPlacement() {
@@ -182,7 +184,7 @@ void WindowPanels::codeEntryCancelThenLoad() {
 
     fx.click("Label2");
     QCOMPARE(box->text(), QString("ye"));  // kept for the next opening
-    fx.click("Label8");  // Load Level
+    fx.click("Label8");                    // Load Level
     QCOMPARE(fx.form().lvl, zorblax::Integer{2});
     QCOMPARE(fx.form().lives, zorblax::Integer(lives + 1));
     QCOMPARE(fx.form().start_x, zorblax::Integer{1000});
@@ -290,7 +292,7 @@ void WindowPanels::typedTextGoesBackAsLatin1() {
     auto* box = fx.widget<QLineEdit>("cheat_lvl_select");
     QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
-    fx.rawKey(QEvent::KeyPress, 0, 0, 10, QString::fromUtf8("\xC3\xA9"));  // e acute: Latin-1
+    fx.rawKey(QEvent::KeyPress, 0, 0, 10, QString::fromUtf8("\xC3\xA9"));      // e acute: Latin-1
     fx.rawKey(QEvent::KeyPress, 0, 0, 20, QString::fromUtf8("\xE2\x82\xAC"));  // euro: not
     QCOMPARE(fx.form().cheat_lvl_select.Text, std::string("\xE9?"));
     QCOMPARE(box->text(), QString::fromUtf8("\xC3\xA9?"));
@@ -360,8 +362,12 @@ void WindowPanels::endingPlayAgainAndExit() {
         const QRect box = label->contentsRect();
         const QRectF needed = QFontMetricsF(label->font()).boundingRect(QRectF(box), Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
-                 qPrintable(QString("%1: %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height())
-                                .arg(box.width()).arg(box.height())));
+                 qPrintable(QString("%1: %2 x %3 in %4 x %5")
+                                .arg(name)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(box.width())
+                                .arg(box.height())));
     }
 
     // the pause menu still opens above it
@@ -453,7 +459,7 @@ void WindowPanels::storyAndHelpLinesFitTheirBoxes() {
     const QFontMetricsF storyMetrics(story->font());
     const qreal inner = story->viewport()->width() - 2 * story->document()->documentMargin();
     const QStringList lines = text(fx.form().Text1.Text).split("\r\n");
-    QCOMPARE(lines.size(), 16);  // fifteen lines, each ended by a line break
+    QCOMPARE(lines.size(), 16);          // fifteen lines, each ended by a line break
     for (const QString& line : lines) {  // trailing blank and all
         QVERIFY2(storyMetrics.horizontalAdvance(line) <= inner,
                  qPrintable(QString("%1 px in %2: %3").arg(storyMetrics.horizontalAdvance(line)).arg(inner).arg(line)));
@@ -465,10 +471,12 @@ void WindowPanels::storyAndHelpLinesFitTheirBoxes() {
     auto* help = fx.widget<QLabel>("Label10");
     QVERIFY(help->isVisible());
     const QRect box = help->contentsRect();
-    const QRectF needed = QFontMetricsF(help->font())
-                              .boundingRect(QRectF(box), Qt::TextWordWrap | Qt::AlignHCenter, help->text());
-    QVERIFY2(needed.height() <= box.height(), qPrintable(QString("%1 px high in %2").arg(needed.height()).arg(box.height())));
-    QVERIFY2(needed.width() <= box.width(), qPrintable(QString("%1 px wide in %2").arg(needed.width()).arg(box.width())));
+    const QRectF needed =
+        QFontMetricsF(help->font()).boundingRect(QRectF(box), Qt::TextWordWrap | Qt::AlignHCenter, help->text());
+    QVERIFY2(needed.height() <= box.height(),
+             qPrintable(QString("%1 px high in %2").arg(needed.height()).arg(box.height())));
+    QVERIFY2(needed.width() <= box.width(),
+             qPrintable(QString("%1 px wide in %2").arg(needed.width()).arg(box.width())));
 }
 
 QTEST_MAIN(WindowPanels)

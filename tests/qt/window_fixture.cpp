@@ -61,8 +61,8 @@ void WindowFixture::keyClick(Qt::Key key, Qt::KeyboardModifiers mods) {
     keyUp(key, mods);
 }
 
-void WindowFixture::rawKey(QEvent::Type type, int key, quint32 scanCode, quint64 timestamp,
-                           const QString& text, bool autoRepeat) {
+void WindowFixture::rawKey(QEvent::Type type, int key, quint32 scanCode, quint64 timestamp, const QString& text,
+                           bool autoRepeat) {
     QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text, autoRepeat);
     event.setTimestamp(timestamp);
     QCoreApplication::sendEvent(window_->windowHandle(), &event);
@@ -79,9 +79,7 @@ void WindowFixture::click(const char* name, Qt::MouseButton button) {
     QTest::mouseClick(w, button);
 }
 
-void WindowFixture::playNow() {
-    keyClick(Qt::Key_Escape);
-}
+void WindowFixture::playNow() { keyClick(Qt::Key_Escape); }
 
 MessageCatcher::MessageCatcher() {
     poll_.setInterval(10);

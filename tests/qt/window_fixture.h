@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QMessageBox>
-#include <QTimer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -52,8 +52,8 @@ public:
     void keyUp(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void keyClick(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     // A key event with every native detail given, sent to the window itself.
-    void rawKey(QEvent::Type type, int key, quint32 scanCode, quint64 timestamp,
-                const QString& text = {}, bool autoRepeat = false);
+    void rawKey(QEvent::Type type, int key, quint32 scanCode, quint64 timestamp, const QString& text = {},
+                bool autoRepeat = false);
     // Types ASCII text into whatever has the focus, through the window.
     void type(const QString& text);
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton);

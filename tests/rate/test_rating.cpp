@@ -6,12 +6,12 @@
 
 #include <sstream>
 
+#include "play/memory_platform.h"
+#include "play/sim_run.h"
 #include "rate/level_rating.h"
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
 #include "rate/rest.h"
-#include "play/memory_platform.h"
-#include "play/sim_run.h"
 #include "solve/solver.h"
 
 namespace zorblax {

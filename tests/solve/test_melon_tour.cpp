@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "solve/melon_tour.h"
 #include "play/memory_platform.h"
-#include "solve/navigation_grid.h"
 #include "play/sim_run.h"
+#include "solve/melon_tour.h"
+#include "solve/navigation_grid.h"
 
 namespace zorblax {
 namespace {

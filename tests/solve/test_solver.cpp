@@ -28,8 +28,7 @@ const SolvableCase kSolvable[] = {
     {"wall jumps up a shaft",  // in under the right wall, up 5000 twips, out onto the exit
      "3000;5000;4;1000;800;300;200;0;6000;4000;200;1000;1000;300;5000;2000;1000;300;4300;0;"
      "x;false;x;false;x;false;x;false;"},
-    {"past a guard patrolling the floor",
-     "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;"},
+    {"past a guard patrolling the floor", "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;"},
 };
 
 void PrintTo(const SolvableCase& c, std::ostream* os) { *os << c.name; }
@@ -67,13 +66,12 @@ TEST_P(SolverFinds, InputsThatWinTheLevelWhenPlayedBack) {
     for (std::size_t i = 1; i < game.form.Melon.size(); ++i) EXPECT_FALSE(game.form.Melon[i].Visible) << "melon " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallLevels, SolverFinds, ::testing::ValuesIn(kSolvable),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SmallLevels, SolverFinds, ::testing::ValuesIn(kSolvable), [](const auto& test) {
+    std::string name = test.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 struct GiveUpCase {
     const char* name;

@@ -11,17 +11,17 @@
 
 #include "level/level_file.h"
 #include "play/memory_platform.h"
-#include "solve/search.h"
 #include "play/sim_run.h"
+#include "solve/search.h"
 #include "solve/solver.h"
 
 namespace zorblax {
 namespace {
 
-constexpr Integer kLevel = 2;                // a level without a difficulty banner
-constexpr double kTimeLimit = 1;             // seconds
-constexpr double kAllowedOverrun = 0.5;      // seconds past the limit
-constexpr int kMostMelons = 128;             // the most the solver takes on
+constexpr Integer kLevel = 2;            // a level without a difficulty banner
+constexpr double kTimeLimit = 1;         // seconds
+constexpr double kAllowedOverrun = 0.5;  // seconds past the limit
+constexpr int kMostMelons = 128;         // the most the solver takes on
 
 struct Box {
     int left, top, width, height;
@@ -44,16 +44,14 @@ std::string level_text(int start_x, int start_y, const std::vector<Box>& boxes,
 std::string spread_melons() {
     std::vector<std::pair<int, int>> melons;
     for (int i = 0; i < kMostMelons; ++i) melons.push_back({-24000 + i % 16 * 3000, -24000 + i / 16 * 3000});
-    return level_text(0, 0, {{24000, 24000, 500, 500}, {-24000, 1000, 30000, 200}, {6000, 1000, 18000, 200}},
-                      melons);
+    return level_text(0, 0, {{24000, 24000, 500, 500}, {-24000, 1000, 30000, 200}, {6000, 1000, 18000, 200}}, melons);
 }
 
 // The same floors with 128 melons packed together by the start.
 std::string packed_melons() {
     std::vector<std::pair<int, int>> melons;
     for (int i = 0; i < kMostMelons; ++i) melons.push_back({100 + i % 16 * 300, 100 + i / 16 * 100});
-    return level_text(0, 0, {{24000, 24000, 500, 500}, {-24000, 1000, 30000, 200}, {6000, 1000, 18000, 200}},
-                      melons);
+    return level_text(0, 0, {{24000, 24000, 500, 500}, {-24000, 1000, 30000, 200}, {6000, 1000, 18000, 200}}, melons);
 }
 
 // Boxes made by `next` (given how many there are) after `first`, as many as fit in a file.
@@ -73,7 +71,10 @@ constexpr std::size_t kRoomForBoxes = kLevelFileLimit - 100;  // bytes, leaving 
 // As many guarded ledges as fit in a file, over the whole world.
 std::string many_guards() {
     const auto boxes = boxes_that_fit(
-        {24000, 24000, 500, 500}, [](int i) { return Box{-24000 + i % 50 * 960, -20000 + i / 50 * 1300, 900, 100, true}; },
+        {24000, 24000, 500, 500},
+        [](int i) {
+            return Box{-24000 + i % 50 * 960, -20000 + i / 50 * 1300, 900, 100, true};
+        },
         kRoomForBoxes);
     return level_text(0, -21000, boxes, {});
 }
@@ -81,7 +82,11 @@ std::string many_guards() {
 // As many boxes as fit, each covering most of the world.
 std::string huge_boxes() {
     const auto boxes = boxes_that_fit(
-        {24000, 24000, 500, 500}, [](int i) { return Box{-24000, -24000, 32000 + i % 700, 32000}; }, kRoomForBoxes);
+        {24000, 24000, 500, 500},
+        [](int i) {
+            return Box{-24000, -24000, 32000 + i % 700, 32000};
+        },
+        kRoomForBoxes);
     return level_text(0, -25000, boxes, {{0, 0}});
 }
 
@@ -113,8 +118,7 @@ TEST_P(SolverKeepsItsTimeLimit, SetUpIncluded) {
 INSTANTIATE_TEST_SUITE_P(LargestLevels, SolverKeepsItsTimeLimit,
                          ::testing::Values(LimitCase{"spread_melons", spread_melons},
                                            LimitCase{"packed_melons", packed_melons},
-                                           LimitCase{"many_guards", many_guards},
-                                           LimitCase{"huge_boxes", huge_boxes}),
+                                           LimitCase{"many_guards", many_guards}, LimitCase{"huge_boxes", huge_boxes}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolverMemory, WayMapsOfTheLargestLevelFitTheirMemory) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
+#include "game/level_code.h"
 #include "game/offscreen_arrows.h"
 #include "game/tick.h"
-#include "game/level_code.h"
 #include "level/loader.h"
+#include "support/fake_platform.h"
 #include "ui/keys.h"
 #include "ui/label_animation.h"
 #include "ui/menu.h"
@@ -45,8 +45,8 @@ TEST_F(UiTest, PauseAndTheKeyResumeWhichClosesEverySubPanel) {
     Form_KeyDown(game, keycode::kEscape);  // either key resumes
     EXPECT_FALSE(f.paused);
     EXPECT_TRUE(f.Timer.Enabled);
-    EXPECT_FALSE(f.Pause_indicator.Visible || f.Main_menu.Visible || f.Frame2.Visible ||
-                 f.TheWay.Visible || f.Help_credits.Visible);
+    EXPECT_FALSE(f.Pause_indicator.Visible || f.Main_menu.Visible || f.Frame2.Visible || f.TheWay.Visible ||
+                 f.Help_credits.Visible);
 }
 
 TEST_F(UiTest, TheMenuResumeLeavesSubPanelsOpen) {
@@ -218,7 +218,7 @@ TEST_F(UiTest, NothingMovesWhileALoadLevelClickFails) {
     Form_KeyDown(game, keycode::kP);
     ASSERT_TRUE(f.Timer.Enabled);
     f.lvlCode_Box.Text = MakeLevelCode(game, 40);  // no such level
-    tick(game);  // the panel holds the player at the start
+    tick(game);                                    // the panel holds the player at the start
     const Form1 before = f;
 
     int ticks_run = 0;
@@ -351,9 +351,8 @@ TEST(OffscreenArrows, FollowTheDrawnSprite) {
         bool up, right, left_arrow;
     };
     const Case cases[] = {
-        {12555, 100, false, false, false}, {12556, 100, false, true, false},
-        {-570, 100, false, false, false},  {-571, 100, false, false, true},
-        {500, -570, false, false, false},  {500, -571, true, false, false},
+        {12555, 100, false, false, false}, {12556, 100, false, true, false},  {-570, 100, false, false, false},
+        {-571, 100, false, false, true},   {500, -570, false, false, false},  {500, -571, true, false, false},
         {13000, -2000, true, true, false}, {500, 20000, false, false, false},
     };
     for (const Case& c : cases) {

@@ -13,8 +13,8 @@
 
 #include "play/command_line.h"
 #include "play/dir_platform.h"
-#include "render/level_picture.h"
 #include "play/sim_run.h"
+#include "render/level_picture.h"
 
 namespace {
 

@@ -27,9 +27,12 @@ int main(int argc, char** argv) {
     std::string ratings, out;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--ratings" && i + 1 < argc) ratings = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else return usage("unexpected argument \"" + std::string(arg) + "\"");
+        if (arg == "--ratings" && i + 1 < argc)
+            ratings = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else
+            return usage("unexpected argument \"" + std::string(arg) + "\"");
     }
     if (ratings.empty() || out.empty()) return usage("--ratings and --out are needed");
     // No window is opened; without a display the offscreen platform serves.

@@ -87,8 +87,7 @@ int main(int argc, char** argv) {
             std::cerr << "move " << i + 1 << ": from (" << m.from.pos_x << ", " << m.from.pos_y << ") at tick "
                       << m.from_tick << ", " << m.key_ticks() << " ticks of keys"
                       << (m.condition ? ", waits for guard " + std::to_string(m.condition->guard) : std::string())
-                      << ": " << o.successes << " of " << o.trials << " succeed, " << o.lives_lost
-                      << " lose a life\n";
+                      << ": " << o.successes << " of " << o.trials << " succeed, " << o.lives_lost << " lose a life\n";
         }
         std::cerr << "level " << level << ": rated in " << result.seconds << " s\n";
     }

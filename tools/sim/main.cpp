@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "level/quoted_text.h"
 #include "play/command_line.h"
 #include "play/dir_platform.h"
 #include "play/input_script.h"
-#include "level/quoted_text.h"
 #include "play/sim_run.h"
 
 namespace {
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
-        if (const auto missing = missing_value(arg, has_value, {"--level-dir", "--level", "--seed", "--ticks", "--inputs"});
+        if (const auto missing =
+                missing_value(arg, has_value, {"--level-dir", "--level", "--seed", "--ticks", "--inputs"});
             !missing.empty())
             return usage(missing);
         if (arg == "--trace") {

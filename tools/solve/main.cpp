@@ -33,14 +33,13 @@ void help(const zorblax::SolverOptions& defaults) {
               << "  --time-limit SECONDS\n"
               << "                     the whole run, preparing included, ends within half a second\n"
               << "                     of this (default " << defaults.time_limit << ")\n"
-              << "  --state-limit N    states kept at once by all searches together (default "
-              << defaults.state_limit << ")\n"
+              << "  --state-limit N    states kept at once by all searches together (default " << defaults.state_limit
+              << ")\n"
               << "  --verbose          progress of each search on standard error\n\n"
               << "Memory: each state kept takes about " << zorblax::kBytesPerState << " bytes (about "
               << defaults.state_limit * zorblax::kBytesPerState / kMegabyte << " MB at the default state limit);\n"
               << "the way maps take at most " << zorblax::kWayMapBytes / kMegabyte
-              << " MB and the record of the guards at most " << zorblax::kWorldRecordBytes / kMegabyte
-              << " MB.\n";
+              << " MB and the record of the guards at most " << zorblax::kWorldRecordBytes / kMegabyte << " MB.\n";
 }
 
 }  // namespace
@@ -55,8 +54,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
-        if (const auto missing = missing_value(arg, has_value,
-                                               {"--level-dir", "--level", "--seed", "--time-limit", "--state-limit"});
+        if (const auto missing =
+                missing_value(arg, has_value, {"--level-dir", "--level", "--seed", "--time-limit", "--state-limit"});
             !missing.empty())
             return usage(missing);
         if (arg == "--help" || arg == "-h") {
