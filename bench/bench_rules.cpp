@@ -7,28 +7,14 @@
 #include <string>
 
 #include "game/form.h"
-#include "game/platform.h"
+#include "game/level_file_name.h"
 #include "game/tick.h"
 #include "level/level_file.h"
 #include "level/loader.h"
+#include "play/memory_platform.h"
 
 namespace zorblax {
 namespace {
-
-class MemoryPlatform : public Platform {
-public:
-    std::string level;
-    FileText readTextFile(const std::string&, std::size_t limit) override {
-        FileText f;
-        f.status = level.size() < limit ? FileText::Status::Ok : FileText::Status::TooLong;
-        if (f.status == FileText::Status::Ok) f.text = level;
-        return f;
-    }
-    bool loadPicture(std::string_view) override { return true; }
-    void showMessage(const std::string&) override {}
-    void pumpEvents() override {}
-    std::uint64_t clockReading() override { return 1; }
-};
 
 // Boxes in rows across the window, a guard on each of the first `guards`, melons above
 // some of them; the player starts over the first box.
@@ -51,7 +37,8 @@ const std::string kLargest = make_level(900, 100, 900, 30);
 
 void run_ticks(benchmark::State& state, const std::string& level) {
     MemoryPlatform platform;
-    platform.level = level;
+    platform.clock = 1;
+    platform.files[level_file_name(2)] = level;
     Game game(platform, 1);
     start_game(game, 2);
     game.form.paused = false;
@@ -69,7 +56,8 @@ void BM_TickLargestLevel(benchmark::State& state) { run_ticks(state, kLargest); 
 
 void BM_ReadAndBuildLargestLevel(benchmark::State& state) {
     MemoryPlatform platform;
-    platform.level = kLargest;
+    platform.clock = 1;
+    platform.files[level_file_name(2)] = kLargest;
     Game game(platform, 1);
     for (auto _ : state) {
         game.form.lvl = 2;

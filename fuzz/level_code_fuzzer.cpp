@@ -10,7 +10,7 @@
 #include "game/level_code.h"
 #include "game_checks.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Integer level_of_sum(std::int64_t sum) { return rounded(static_cast<double>(sum)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl1.txt"] = kLevel;
     Game game(platform, kSeed);
 

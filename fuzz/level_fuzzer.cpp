@@ -11,7 +11,7 @@
 #include "game_checks.h"
 #include "level/level_file.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* level = std::get_if<LevelData>(&parsed);
     const bool usable = level != nullptr && size < kLevelFileLimit;
 
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl1.txt"] = kFirstLevel;
     platform.files["lvl2.txt"] = text;
     Game game(platform, kSeed);

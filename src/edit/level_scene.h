@@ -3,8 +3,8 @@
 // that the canvas shows exactly what play begins with.
 
 #include "game/form.h"
-#include "game/platform.h"
 #include "level/level_file.h"
+#include "play/memory_platform.h"
 
 namespace zorblax::edit {
 
@@ -22,15 +22,7 @@ public:
 private:
     // The loader asks nothing of its platform while it builds a field, except for the
     // clock that seeds the guards' headings, which the picture does not show.
-    class NoPlatform : public Platform {
-    public:
-        FileText readTextFile(const std::string&, std::size_t) override { return {}; }
-        bool loadPicture(std::string_view) override { return true; }
-        void showMessage(const std::string&) override {}
-        void pumpEvents() override {}
-        std::uint64_t clockReading() override { return 0; }
-    };
-    NoPlatform platform_;
+    MemoryPlatform platform_;
     Game game_{platform_};
 };
 

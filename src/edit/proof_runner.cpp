@@ -5,6 +5,7 @@
 
 #include "game/tick.h"
 #include "level/level_writer.h"
+#include "play/memory_platform.h"
 #include "play/sim_run.h"
 
 namespace zorblax::edit {
@@ -13,26 +14,6 @@ namespace {
 
 constexpr Integer kProvedLevel = 1;  // the level's number plays no part in winning it
 constexpr auto kProgressEvery = std::chrono::milliseconds(100);
-
-// The one level file the solver reads, held in memory.
-class OneLevelPlatform : public Platform {
-public:
-    explicit OneLevelPlatform(std::string text) : text_(std::move(text)) {}
-    FileText readTextFile(const std::string& name, std::size_t limit) override {
-        FileText file;
-        if (name != level_file_name(kProvedLevel)) return file;
-        file.status = text_.size() < limit ? FileText::Status::Ok : FileText::Status::TooLong;
-        if (file.status == FileText::Status::Ok) file.text = text_;
-        return file;
-    }
-    bool loadPicture(std::string_view) override { return true; }
-    void showMessage(const std::string&) override {}
-    void pumpEvents() override {}
-    std::uint64_t clockReading() override { return 0; }
-
-private:
-    std::string text_;
-};
 
 // Plays the found keys on a fresh game and notes where the player stands each tick and
 // in which order the melons go.
@@ -66,7 +47,8 @@ std::shared_ptr<Route> replayRoute(Platform& platform, const SolverOptions& opti
 }  // namespace
 
 ProofResult proveLevel(const LevelData& level, quint64 revision, const SolverOptions& options) {
-    OneLevelPlatform platform(write_level(level));
+    MemoryPlatform platform;  // the one level file the solver reads
+    platform.files[level_file_name(kProvedLevel)] = write_level(level);
     const SolveResult solved = solve_level(platform, kProvedLevel, options);
     ProofResult result;
     result.revision = revision;

@@ -4,7 +4,7 @@
 
 #include "game/tick.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 #include "ui/ending_buttons.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
@@ -12,20 +12,15 @@
 namespace zorblax {
 namespace {
 
-// Exit at (480, 3720); the player is put on it by hand. One melon, a guard on box 1.
-const char* const kLevel = "6360;360;2;480;3720;615;135;1320;4680;4935;135;1;2160;3600;0;x;0;true;";
-
 struct EndingTest : ::testing::Test {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     Game game{platform, 11};
     Form1& f = game.form;
 
     // Levels 1 to `last` exist; the game is at `level` with the banner over.
     void start(Integer level, int last) {
-        for (int i = 1; i <= last; ++i) platform.files["lvl" + std::to_string(i) + ".txt"] = kLevel;
-        ASSERT_TRUE(Form_Load(game));
-        difficulty_timer_Timer(game);
-        Form_Resize(game);
+        for (int i = 1; i <= last; ++i) platform.files["lvl" + std::to_string(i) + ".txt"] = testing::kExampleLevel;
+        ASSERT_TRUE(testing::start_up(game));
         if (level != 1) {
             f.cheat_lvl_select.Text = std::to_string(level);
             Command3_Click(game);

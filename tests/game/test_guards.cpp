@@ -2,7 +2,7 @@
 
 #include "game/guard_pass.h"
 #include "game/tick.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {

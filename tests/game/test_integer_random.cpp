@@ -5,7 +5,7 @@
 
 #include "game/integer.h"
 #include "game/random.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {
@@ -25,7 +25,7 @@ TEST(Integer, RoundsHalvesToEven) {
 }
 
 struct RandomTest : ::testing::Test {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
 };
 
 TEST_F(RandomTest, EqualBoundsGiveThatBound) {

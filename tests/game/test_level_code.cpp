@@ -6,7 +6,7 @@
 
 #include "game/level_code.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {
@@ -24,7 +24,7 @@ void expect_decodes_to(Game& game, const std::string& code, int level) {
 }
 
 struct CodeTest : ::testing::Test {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     Game game{platform};  // clock-seeded, as in the game
 
     Integer decode(const std::string& text) {
@@ -67,7 +67,7 @@ bool lower(char c) { return c >= 'a' && c <= 'z'; }
 // ever (same draws, same count), and a tail that keeps the classic "y" and remainder
 // wherever that was already typeable, else as many lower-case letters as the sum allows.
 TEST(MadeCodes, AreTypeableAndDecodeToTheirLevelForEveryLevelAndManySeeds) {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         Game game(platform, seed);
         Game draws(platform, seed);  // the same generator, drawn by hand

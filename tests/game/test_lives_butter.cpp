@@ -5,7 +5,7 @@
 #include "game/butter_time.h"
 #include "game/lives.h"
 #include "game/tick.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/level_code.h"
 #include "game/melon_pass.h"
 #include "game/tick.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {

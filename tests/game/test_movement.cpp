@@ -2,7 +2,7 @@
 
 #include "game/movement.h"
 #include "game/tick.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {

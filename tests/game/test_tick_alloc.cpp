@@ -7,7 +7,7 @@
 #include <new>
 
 #include "game/tick.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 // gcc cannot see that these replace the global pair together
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

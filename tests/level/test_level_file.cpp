@@ -7,12 +7,13 @@
 #include "level/level_file.h"
 #include "level/quoted_text.h"
 #include "play/dir_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {
 
 TEST(LevelFile, ReadsTheExampleLevel) {
-    const auto parsed = parse_level("6360;360;2;480;3720;615;135;1320;4680;4935;135;1;2160;3600;0;x;0;true;");
+    const auto parsed = parse_level(testing::kExampleLevel);
     ASSERT_TRUE(std::holds_alternative<LevelData>(parsed));
     const LevelData& level = std::get<LevelData>(parsed);
     EXPECT_EQ(level.start_x, 6360);

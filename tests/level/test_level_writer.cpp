@@ -29,18 +29,11 @@ LevelData smallLevel() {
 }
 
 TEST(LevelWriter, NumbersReadBackAsTheSameSingle) {
-    const float values[] = {0.f,
-                            480.f,
-                            -480.f,
-                            480.5f,
-                            0.1f,
-                            1e-7f,
-                            32767.4f,
-                            -32768.f,
-                            12345.678f,
-                            std::nextafter(1000.f, 2000.f),
-                            std::nextafter(-3.f, 0.f),
-                            1.f / 3.f};
+    const float values[] = {0.f, 480.f, -480.f, 480.5f, 0.1f, 1e-7f, 32767.4f, -32768.f, 12345.678f,
+                            std::nextafter(1000.f, 2000.f), std::nextafter(-3.f, 0.f), 1.f / 3.f,
+                            // the one single whose shortest decimal form reads back, through a
+                            // double, as its neighbour: only the writer's read-back check saves it
+                            7.03853069e-26f, -7.03853069e-26f};
     for (const float v : values) {
         const std::string text = level_number_text(v);
         double read = 0;

@@ -4,15 +4,13 @@
 
 #include "game/tick.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 namespace zorblax {
 namespace {
 
-const char* const kExample = "6360;360;2;480;3720;615;135;1320;4680;4935;135;1;2160;3600;0;x;0;true;";
-
 struct LoaderTest : ::testing::Test {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     Game game{platform, 11};
     Form1& f = game.form;
 
@@ -23,9 +21,9 @@ struct LoaderTest : ::testing::Test {
         big.boxes = {{0, 9000, 600, 100}, {0, 8000, 3000, 100}, {4000, 8000, 3000, 100}, {8000, 8000, 3000, 100}};
         big.melons = {{1000, 7000}, {5000, 7000}, {9000, 7000}};
         big.guards = {true, true, true, true};
-        platform.files["lvl1.txt"] = kExample;
+        platform.files["lvl1.txt"] = testing::kExampleLevel;
         platform.files["lvl2.txt"] = big.str();
-        platform.files["lvl3.txt"] = kExample;
+        platform.files["lvl3.txt"] = testing::kExampleLevel;
     }
     std::size_t count(SurfaceKind kind) const {
         return static_cast<std::size_t>(
@@ -78,7 +76,7 @@ TEST_F(LoaderTest, BannersOnlyOnTheFirstLevelOfEachTier) {
         {76, nullptr},
     };
     for (const auto& [level, caption] : cases) {
-        platform.files["lvl" + std::to_string(level) + ".txt"] = kExample;
+        platform.files["lvl" + std::to_string(level) + ".txt"] = testing::kExampleLevel;
         f.paused = false;
         f.Difficulty_label.Visible = false;
         f.lvl = static_cast<Integer>(level);

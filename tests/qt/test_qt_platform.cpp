@@ -32,6 +32,7 @@ private Q_SLOTS:
     void readTextFile_data();
     void readTextFile();
     void hugeFileRefusedWithoutReading();
+    void fileLongerThanItsSizeSaysIsRefused();
     void notAPlainFile_data();
     void notAPlainFile();
     void pictures();
@@ -92,6 +93,19 @@ void QtPlatformTest::hugeFileRefusedWithoutReading() {
     f.close();
     QtPlatform platform;
     QCOMPARE(platform.readTextFile("lvl9.txt", 32767).status, FileText::Status::TooLong);
+}
+
+// A file can hold more than its size said when it was opened: it grew since, or, as a file
+// under /proc does, it reports no size at all. What is read decides, and a file that fills
+// the whole limit is too long, never cut off at the limit and played.
+void QtPlatformTest::fileLongerThanItsSizeSaysIsRefused() {
+    QVERIFY(QFileInfo("/proc/self/status").size() == 0);
+    QVERIFY(QFile::link("/proc/self/status", "lvl6.txt"));
+    QtPlatform platform;
+    constexpr std::size_t kSmallLimit = 64;  // bytes; the status of any process says more
+    const FileText got = platform.readTextFile("lvl6.txt", kSmallLimit);
+    QCOMPARE(got.status, FileText::Status::TooLong);
+    QVERIFY(got.text.empty());
 }
 
 // A pipe or a device is no level file: reading one could wait for ever or never end.

@@ -37,7 +37,7 @@ constexpr const char* kCrawlTunnel =
     "x;false;x;true;x;false;x;false;";
 
 RatingResult rate(const char* level, std::uint64_t seed = 1) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl2.txt"] = level;
     RouteOptions options;
     options.seed = seed;
@@ -47,7 +47,7 @@ RatingResult rate(const char* level, std::uint64_t seed = 1) {
 }
 
 // The player standing still at the start of `level`, as a try of a move begins.
-Game at_start(testing::MemoryPlatform& platform, const char* level) {
+Game at_start(MemoryPlatform& platform, const char* level) {
     platform.files["lvl2.txt"] = level;
     Game game(platform, 1);
     std::string error;
@@ -69,7 +69,7 @@ Move move_from(const Game& game, std::vector<InputRun> keys, const PlayerState& 
 // A jump straight up is in the air for about 120 ticks after a short press: landing
 // back where it began is a success, however long the flight after the keys.
 TEST(TimingModel, AJumpThatLandsLongAfterItsKeysSucceeds) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     const Game game = at_start(platform, kFlatRun);
     const Move hop = move_from(game, {{4, HeldKeys{false, false, true}}}, capture_player(game.form));
     TimingModel exact;
@@ -82,7 +82,7 @@ TEST(TimingModel, AJumpThatLandsLongAfterItsKeysSucceeds) {
 // The repertoire finds a way onto the wide ledge with its melon, which wins when played
 // exactly; a version of it spoilt by letting go early is mended by polishing.
 TEST(Repertoire, FindsAWayOntoAWideLedgeAndPolishMendsASpoiltOne) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     const Game game = at_start(platform, kWideLedge);
     const std::vector<RepertoireMove> moves = repertoire_moves(game);
     const auto onto = std::find_if(moves.begin(), moves.end(), [&](const RepertoireMove& m) {
@@ -138,7 +138,7 @@ TEST(Rating, AGuardToPassMakesALevelHarder) {
 // exactly (no timing error, the route's own seed) it wins without a life lost.
 TEST(Rating, TheWrittenRouteWinsWhenPlayedBackExactly) {
     for (const char* level : {kGuardedFloor, kNarrowLedge}) {
-        testing::MemoryPlatform platform;
+        MemoryPlatform platform;
         platform.files["lvl2.txt"] = level;
         RouteOptions options;
         options.seed = 7;
@@ -169,7 +169,7 @@ TEST(Rating, TheWrittenRouteWinsWhenPlayedBackExactly) {
 }
 
 TEST(Rating, GivesUpWithAReasonOnALevelThatCannotBeBuilt) {
-    testing::MemoryPlatform platform;  // no level file at all
+    MemoryPlatform platform;  // no level file at all
     const RatingResult r = rate_level(platform, kLevel, RouteOptions{});
     EXPECT_EQ(r.outcome, RatingOutcome::GaveUp);
     EXPECT_NE(r.why.find("cannot be built"), std::string::npos) << r.why;
@@ -179,7 +179,7 @@ TEST(Rating, GivesUpWithAReasonOnALevelThatCannotBeBuilt) {
 // hundreds of ticks while the guard walks off, then follows it through. (Without waits
 // the search filled its four million states here and gave up.)
 TEST(SolverWaits, ThroughACrawlTunnelBehindATallGuard) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl2.txt"] = kCrawlTunnel;
     SolverOptions options;
     options.seed = 1;

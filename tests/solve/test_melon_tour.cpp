@@ -14,7 +14,7 @@ namespace {
 constexpr Integer kCell = 60;  // twips
 
 struct LevelGame {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     Game game{platform, 1};
     explicit LevelGame(const std::string& text) {
         platform.files["lvl2.txt"] = text;

@@ -36,7 +36,7 @@ void PrintTo(const SolvableCase& c, std::ostream* os) { *os << c.name; }
 class SolverFinds : public ::testing::TestWithParam<SolvableCase> {};
 
 TEST_P(SolverFinds, InputsThatWinTheLevelWhenPlayedBack) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl2.txt"] = GetParam().level;
     SolverOptions options;
     options.seed = 5;
@@ -101,7 +101,7 @@ class SolverGivesUp : public ::testing::TestWithParam<GiveUpCase> {};
 
 TEST_P(SolverGivesUp, AndSaysWhy) {
     const GiveUpCase& c = GetParam();
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     if (c.level) platform.files["lvl2.txt"] = c.level;
     SolverOptions options;
     options.time_limit = c.time_limit;

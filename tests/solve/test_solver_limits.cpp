@@ -100,7 +100,7 @@ void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 class SolverKeepsItsTimeLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(SolverKeepsItsTimeLimit, SetUpIncluded) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     const std::string text = GetParam().level();
     ASSERT_LT(text.size(), kLevelFileLimit);
     ASSERT_TRUE(std::holds_alternative<LevelData>(parse_level(text)));
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(LargestLevels, SolverKeepsItsTimeLimit,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SolverMemory, WayMapsOfTheLargestLevelFitTheirMemory) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl2.txt"] = spread_melons();
     Game start(platform, 1);
     std::string error;

@@ -4,7 +4,7 @@
 #include "game/offscreen_arrows.h"
 #include "game/tick.h"
 #include "level/loader.h"
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 #include "ui/keys.h"
 #include "ui/label_animation.h"
 #include "ui/menu.h"
@@ -12,17 +12,14 @@
 namespace zorblax {
 namespace {
 
-const char* const kLevel = "6360;360;2;480;3720;615;135;1320;4680;4935;135;1;2160;3600;0;x;0;true;";
-
 struct UiTest : ::testing::Test {
-    testing::FakePlatform platform;
+    MemoryPlatform platform;
     Game game{platform, 5};
     Form1& f = game.form;
     void SetUp() override {
-        for (int level : {0, 1, 2, 3, 6, 25}) platform.files["lvl" + std::to_string(level) + ".txt"] = kLevel;
-        ASSERT_TRUE(Form_Load(game));
-        difficulty_timer_Timer(game);
-        Form_Resize(game);
+        for (int level : {0, 1, 2, 3, 6, 25})
+            platform.files["lvl" + std::to_string(level) + ".txt"] = testing::kExampleLevel;
+        ASSERT_TRUE(testing::start_up(game));
     }
     // Every melon taken and the player on the exit: this tick completes the level.
     void finish_level() {

@@ -1,26 +1,23 @@
-#include "support/fake_platform.h"
+#include "support/game_fixture.h"
 
 #include <sstream>
+#include <stdexcept>
 
+#include "game/level_file_name.h"
 #include "level/loader.h"
+#include "ui/keys.h"
 
 namespace zorblax::testing {
 
-FileText FakePlatform::readTextFile(const std::string& name, std::size_t limit) {
-    FileText result;
-    const auto file = files.find(name);
-    if (file == files.end()) return result;
-    if (file->second.size() >= limit) {
-        result.status = FileText::Status::TooLong;
-        return result;
-    }
-    result.status = FileText::Status::Ok;
-    result.text = file->second;
-    return result;
+bool start_up(Game& game) {
+    if (!Form_Load(game)) return false;
+    difficulty_timer_Timer(game);
+    Form_Resize(game);
+    return true;
 }
 
 void Fixture::load(const std::string& text, Integer level) {
-    platform.files["lvl" + std::to_string(level) + ".txt"] = text;
+    platform.files[level_file_name(level)] = text;
     f.butter_time = 10000;
     f.lives = 2;
     f.lvl = level;
