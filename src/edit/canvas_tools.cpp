@@ -44,6 +44,12 @@ void paintBand(QPainter& p, const QRectF& r, QColor colour) {
 
 // ---- select
 
+ToolDescription SelectTool::description() const {
+    return {"tool_select", tr("Select"),
+            tr("Select (S): click or drag a rubber band to select, Shift to add; drag to move, handles to resize"),
+            QKeySequence(Qt::Key_S)};
+}
+
 std::vector<QPointF> SelectTool::handles(const QRectF& r) {
     const double cx = r.center().x(), cy = r.center().y();
     return {r.topLeft(),     {cx, r.top()},    r.topRight(),   {r.right(), cy},
@@ -160,6 +166,11 @@ void SelectTool::paintOverlay(QPainter& p, const LevelCanvas& canvas) const {
 
 // ---- box
 
+ToolDescription BoxTool::description() const {
+    return {"tool_box", tr("Box"), tr("Box (B): drag to draw a new box; a click makes one of a usual size"),
+            QKeySequence(Qt::Key_B)};
+}
+
 void BoxTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
     drawing_ = true;
     from_ = to_ = QPointF(canvas.snapped(static_cast<float>(at.x())), canvas.snapped(static_cast<float>(at.y())));
@@ -193,6 +204,10 @@ void BoxTool::paintOverlay(QPainter& p, const LevelCanvas& canvas) const {
 
 // ---- melon
 
+ToolDescription MelonTool::description() const {
+    return {"tool_melon", tr("Melon"), tr("Melon (M): click to place a melon"), QKeySequence(Qt::Key_M)};
+}
+
 void MelonTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
     LevelDocument& doc = canvas.document();
     const float half = kMelonSize / 2;
@@ -204,6 +219,11 @@ void MelonTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers) {
 }
 
 // ---- start
+
+ToolDescription StartTool::description() const {
+    return {"tool_start", tr("Start"), tr("Start (T): click or drag to place the player's start"),
+            QKeySequence(Qt::Key_T)};
+}
 
 void StartTool::place(LevelCanvas& canvas, QPointF at) {
     LevelDocument& doc = canvas.document();

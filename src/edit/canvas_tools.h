@@ -1,7 +1,10 @@
 #pragma once
 // The canvas tools: each turns presses, drags and releases of the left mouse button into
-// undo commands on the document. Points are in twips.
+// undo commands on the document, and says how the window should offer it. Points are in
+// twips.
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -14,9 +17,19 @@ namespace zorblax::edit {
 
 class LevelCanvas;
 
+// How a tool is offered in the Tools menu and on the tool bar: the action's object name,
+// its text, a tooltip that says how the tool is used, and the key that picks it.
+struct ToolDescription {
+    const char* name;
+    QString text, tip;
+    QKeySequence key;
+};
+
 class CanvasTool {
+    Q_DECLARE_TR_FUNCTIONS(CanvasTool)
 public:
     virtual ~CanvasTool() = default;
+    virtual ToolDescription description() const = 0;
     virtual void press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) = 0;
     virtual void move(LevelCanvas&, QPointF, Qt::KeyboardModifiers) {}
     virtual void release(LevelCanvas&, QPointF, Qt::KeyboardModifiers) {}
@@ -28,6 +41,7 @@ public:
 // ground selects with a rubber band. Shift adds to the selection or takes from it.
 class SelectTool : public CanvasTool {
 public:
+    ToolDescription description() const override;
     void press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void move(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void release(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
@@ -52,6 +66,7 @@ private:
 // Draws a new box; a click without a drag makes a box of a usual size there.
 class BoxTool : public CanvasTool {
 public:
+    ToolDescription description() const override;
     void press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void move(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void release(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
@@ -65,12 +80,14 @@ private:
 // Puts a melon where the pointer is, centred on it.
 class MelonTool : public CanvasTool {
 public:
+    ToolDescription description() const override;
     void press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
 };
 
 // Puts the player's start where the pointer is; dragging carries it along.
 class StartTool : public CanvasTool {
 public:
+    ToolDescription description() const override;
     void press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void move(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mods) override;
     void release(LevelCanvas&, QPointF, Qt::KeyboardModifiers) override { dragging_ = false; }

@@ -1,27 +1,28 @@
 #pragma once
 // The editor's main window: the canvas in the middle, the tools, the property panel and
 // the list of problems beside it, menus and a status line that says whether the level as
-// it stands is proven winnable.
+// it stands is proven winnable. It puts together the parts that do each job.
 
 #include <QMainWindow>
-#include <memory>
 
-#include "edit/canvas_tools.h"
+#include "edit/editor_messages.h"
 #include "edit/game_launcher.h"
 #include "edit/level_canvas.h"
 #include "edit/level_document.h"
+#include "edit/picture_folder.h"
 #include "edit/proof_runner.h"
-#include "edit/property_panel.h"
-#include "render/picture_store.h"
 
 class QAction;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
-class QMenu;
-class QSpinBox;
 
 namespace zorblax::edit {
+
+class FileController;
+class ProblemList;
+class ProofStatus;
+class PropertyPanel;
+class ToolPalette;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -35,9 +36,9 @@ public:
 
     LevelDocument& document() { return doc_; }
     LevelCanvas* canvas() const { return canvas_; }
-    QListWidget* problemList() const { return problems_; }
+    QListWidget* problemList() const;
     QString proofStatus() const;
-    QString lastMessage() const { return lastMessage_; }
+    QString lastMessage() const { return messages_.last(); }
     QAction* action(const QString& objectName) const;
     ProofRunner& proofRunner() { return proof_; }
     GameLauncher& launcher() { return launcher_; }
@@ -52,48 +53,22 @@ private:
     void buildActions();
     void buildMenus();
     void buildDocks();
-    void newLevel();
-    void openDialog();
-    bool save();
-    bool saveAsDialog();
-    bool maybeSave();
-    void rememberRecent(const QString& path);
-    void refreshRecent();
-    void refreshTitle();
-    void refreshProblems();
-    void refreshProof();
-    void problemClicked(QListWidgetItem* item);
-    void proofFinished(const ProofResult& result);
-    void copy();
-    void paste();
-    void tell(const QString& message);                          // in the status line
-    void refuse(const QString& title, const QString& message);  // a message box that does not block
+    void buildStatusLine();
     void findPictures();
+    void refreshTitle();
 
     LevelDocument doc_;
-    render::PictureStore pictures_;
-    QString pictureFolder_;
-    LevelCanvas* canvas_;
-    PropertyPanel* properties_ = nullptr;
-    QListWidget* problems_ = nullptr;
-    QLabel* proofLabel_;
-    QLabel* pointerLabel_;
-    QLabel* zoomLabel_;
-    QSpinBox* gridBox_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
-
-    SelectTool selectTool_;
-    BoxTool boxTool_;
-    MelonTool melonTool_;
-    StartTool startTool_;
-
+    PictureFolder pictures_;
+    EditorMessages messages_{*this};
     ProofRunner proof_;
     GameLauncher launcher_;
-    quint64 provedRevision_ = ~quint64{0};
-    std::shared_ptr<const ProofResult> lastProof_;
-    QString proofProgress_;
-    QString lastMessage_;
-    int pasteCount_ = 0;
+
+    LevelCanvas* canvas_;
+    FileController* files_;
+    ProofStatus* proofStatus_;
+    ToolPalette* tools_ = nullptr;
+    PropertyPanel* properties_ = nullptr;
+    ProblemList* problems_ = nullptr;
 };
 
 }  // namespace zorblax::edit

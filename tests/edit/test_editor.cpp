@@ -18,6 +18,7 @@
 
 #include "editor_driver.h"
 #include "level/level_file.h"
+#include "level/level_writer.h"
 #include "play/dir_platform.h"
 #include "play/sim_run.h"
 #include "qt/play_field.h"
@@ -83,6 +84,8 @@ private slots:
     void invalidEditsAreListedAndRefused_data();
     void invalidEditsAreListedAndRefused();
     void exitIsNeverDeleted();
+    void undoneDeleteRestoresTheLevel_data();
+    void undoneDeleteRestoresTheLevel();
     void selectAllCopyPasteAndNudge();
     void shippedLevelsRoundTrip();
     void recentFilesReopen();
@@ -312,6 +315,56 @@ void EditorTest::exitIsNeverDeleted() {
     QVERIFY(d.window.lastMessage().contains("exit"));
     d.key(QKeySequence(QKeySequence::Undo));
     QCOMPARE(doc.level().boxes.size(), 2u);
+}
+
+using Picks = std::vector<ItemRef>;
+Q_DECLARE_METATYPE(Picks)
+
+void EditorTest::undoneDeleteRestoresTheLevel_data() {
+    QTest::addColumn<Picks>("picks");  // clicked in this order, Shift from the second on
+    using K = ItemRef::Kind;
+    QTest::newRow("the middle box") << Picks{{K::Box, 2}};
+    QTest::newRow("the middle box and the middle melon") << Picks{{K::Box, 2}, {K::Melon, 1}};
+    QTest::newRow("the first and the last box") << Picks{{K::Box, 3}, {K::Box, 1}};
+}
+
+// The boxes' order is the file's order, box 0 is the exit, and each box carries its own
+// guard: an undone delete must put every box back at its own place, not one further on.
+void EditorTest::undoneDeleteRestoresTheLevel() {
+    QFETCH(Picks, picks);
+    LevelData level;
+    level.start_x = 600;
+    level.start_y = 4800;
+    level.boxes = {{9000, 1200, 900, 1350}, {1500, 3000, 1800, 300}, {4500, 4500, 1800, 300}, {7500, 6000, 1800, 300}};
+    level.guards = {false, true, false, true};
+    level.melons = {{2100, 2400}, {5100, 3900}, {8100, 5400}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lvl9.txt");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(write_level(level)));
+    }
+    EditorDriver d;
+    QVERIFY(d.window.openFile(path));
+    LevelDocument& doc = d.window.document();
+    const auto written = [&doc] { return QString::fromStdString(write_level(doc.level())); };
+    const QString original = written();
+
+    const ItemSet picked(picks.begin(), picks.end());
+    for (std::size_t i = 0; i < picks.size(); ++i)
+        d.click(doc.rect(picks[i]).center(), i ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(doc.selection() == picked);
+    d.key(QKeySequence(QKeySequence::Delete));
+    const QString deleted = written();
+    QCOMPARE(doc.level().boxes.size() + doc.level().melons.size(),
+             level.boxes.size() + level.melons.size() - picks.size());
+
+    d.key(QKeySequence(QKeySequence::Undo));
+    QCOMPARE(written(), original);
+    QVERIFY(doc.selection() == picked);  // what came back is selected, where it stood
+    d.key(QKeySequence(QKeySequence::Redo));
+    QCOMPARE(written(), deleted);
 }
 
 void EditorTest::selectAllCopyPasteAndNudge() {
