@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/tick.h"
 #include "level/loader.h"
 #include "support/game_fixture.h"
@@ -12,27 +14,17 @@
 namespace zorblax {
 namespace {
 
-struct EndingTest : ::testing::Test {
-    MemoryPlatform platform;
-    Game game{platform, 11};
-    Form1& f = game.form;
-
+struct EndingTest : testing::StartedGame {
     // Levels 1 to `last` exist; the game is at `level` with the banner over.
     void start(Integer level, int last) {
-        for (int i = 1; i <= last; ++i) platform.files["lvl" + std::to_string(i) + ".txt"] = testing::kExampleLevel;
-        ASSERT_TRUE(testing::start_up(game));
+        std::vector<int> levels;
+        for (int i = 1; i <= last; ++i) levels.push_back(i);
+        ASSERT_NO_FATAL_FAILURE(start_with_levels(levels));
         if (level != 1) {
             f.cheat_lvl_select.Text = std::to_string(level);
             Command3_Click(game);
             ASSERT_EQ(f.lvl, level);
         }
-    }
-    void finish() {
-        f.melons_got = f.melon_count;
-        f.pos_x = 480;
-        f.pos_y = 3720 - 570 + 3;
-        tick(game);
-        ASSERT_TRUE(f.progress_frame.Visible);
     }
 };
 
@@ -40,7 +32,7 @@ TEST_F(EndingTest, TheLastLevelEndsTheGameWithTheFinalPoints) {
     start(3, 3);
     f.points = 40;
     f.butter_time = 4600;  // less this tick's step: a time bonus of 45
-    finish();
+    complete_level();
     // the completion panel is filled as for any level, under the ending
     EXPECT_EQ(f.Time_inform.Caption, "Time Bonus: 45");
     EXPECT_EQ(f.lived_inform.Caption, "Lived Bonus: 20");  // 4 lives, none lost
@@ -80,16 +72,16 @@ TEST_F(EndingTest, TheLastLevelEndsTheGameWithTheFinalPoints) {
 // built, is a level to go on to (its load says what is wrong with it).
 TEST_F(EndingTest, ANextLevelFileOfAnyKindIsNoEnding) {
     start(2, 3);
-    finish();
+    complete_level();
     EXPECT_FALSE(f.ending_frame.Visible);
 
     platform.files["lvl3.txt"] = "not a level";
     f.progress_frame.Visible = false;
-    finish();
+    complete_level();
     EXPECT_FALSE(f.ending_frame.Visible);
     platform.files["lvl3.txt"] = std::string(40000, ' ');
     f.progress_frame.Visible = false;
-    finish();
+    complete_level();
     EXPECT_FALSE(f.ending_frame.Visible);
 }
 
@@ -97,7 +89,7 @@ TEST_F(EndingTest, PlayAgainIsANewGameAsAtStartUp) {
     start(3, 3);
     Form_KeyDown(game, keycode::kConsole);
     f.points = 77;
-    finish();
+    complete_level();
     ASSERT_TRUE(f.ending_frame.Visible);
     Form_KeyDown(game, keycode::kP);  // paused over the ending: the menu is open too
 
@@ -135,7 +127,7 @@ TEST_F(EndingTest, PlayAgainIsANewGameAsAtStartUp) {
 
 TEST_F(EndingTest, PlayAgainWithoutALevelOneEndsTheProgramAsStartUpWould) {
     start(3, 3);
-    finish();
+    complete_level();
     platform.files.erase("lvl1.txt");
     play_again_Click(game);
     EXPECT_TRUE(f.unloaded);
@@ -145,7 +137,7 @@ TEST_F(EndingTest, PlayAgainWithoutALevelOneEndsTheProgramAsStartUpWould) {
 
 TEST_F(EndingTest, ExitEndsTheProgram) {
     start(3, 3);
-    finish();
+    complete_level();
     quit_game_Click(game);
     EXPECT_TRUE(f.unloaded);
 }

@@ -9,11 +9,7 @@
 namespace zorblax {
 namespace {
 
-struct LoaderTest : ::testing::Test {
-    MemoryPlatform platform;
-    Game game{platform, 11};
-    Form1& f = game.form;
-
+struct LoaderTest : testing::StartedGame {
     void SetUp() override {
         testing::LevelText big;
         big.start_x = 100;

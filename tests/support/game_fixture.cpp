@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/level_file_name.h"
+#include "game/tick.h"
 #include "level/loader.h"
 #include "ui/keys.h"
 
@@ -14,6 +15,20 @@ bool start_up(Game& game) {
     difficulty_timer_Timer(game);
     Form_Resize(game);
     return true;
+}
+
+void StartedGame::start_with_levels(const std::vector<int>& numbers) {
+    for (const int n : numbers) platform.files[level_file_name(static_cast<Integer>(n))] = kExampleLevel;
+    ASSERT_TRUE(start_up(game));
+}
+
+void StartedGame::complete_level() {
+    constexpr float kExitTop = 3720, kPlayerHeight = 570;  // twips, the example level's exit and the player
+    f.melons_got = f.melon_count;
+    f.pos_x = 480;
+    f.pos_y = kExitTop - kPlayerHeight + 3;
+    tick(game);
+    ASSERT_TRUE(f.progress_frame.Visible);
 }
 
 void Fixture::load(const std::string& text, Integer level) {

@@ -2,7 +2,10 @@
 // What the rules' tests share: the example level, the window's start-up played on a
 // platform in memory, and small levels written from numbers.
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,23 @@ inline constexpr const char* kExampleLevel = "6360;360;2;480;3720;615;135;1320;4
 // The window's start-up: the form loads level 1, the banner runs out, the form takes its
 // size. False when level 1 does not load.
 bool start_up(Game& game);
+
+// A game started as the window starts it, on copies of the example level, for tests of
+// what happens in play, in the menus and at the end of a level.
+class StartedGame : public ::testing::Test {
+protected:
+    explicit StartedGame(std::uint64_t seed = 11) : game(platform, seed) {}
+
+    // The levels `numbers` hold the example level; the window starts at level 1, with the
+    // banner over.
+    void start_with_levels(const std::vector<int>& numbers);
+    // Every melon taken and the player on the example level's exit: this tick completes it.
+    void complete_level();
+
+    MemoryPlatform platform;
+    Game game;
+    Form1& f = game.form;
+};
 
 // A game whose level `level` is `text`, started as the window starts it, with the banner
 // (if any) already over so that ticks run.

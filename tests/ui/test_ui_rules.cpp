@@ -12,23 +12,9 @@
 namespace zorblax {
 namespace {
 
-struct UiTest : ::testing::Test {
-    MemoryPlatform platform;
-    Game game{platform, 5};
-    Form1& f = game.form;
-    void SetUp() override {
-        for (int level : {0, 1, 2, 3, 6, 25})
-            platform.files["lvl" + std::to_string(level) + ".txt"] = testing::kExampleLevel;
-        ASSERT_TRUE(testing::start_up(game));
-    }
-    // Every melon taken and the player on the exit: this tick completes the level.
-    void finish_level() {
-        f.melons_got = f.melon_count;
-        f.pos_x = 480;
-        f.pos_y = 3720 - 570 + 3;
-        tick(game);
-        ASSERT_TRUE(f.progress_frame.Visible);
-    }
+struct UiTest : testing::StartedGame {
+    UiTest() : StartedGame(5) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start_with_levels({0, 1, 2, 3, 6, 25})); }
 };
 
 TEST_F(UiTest, PauseAndTheKeyResumeWhichClosesEverySubPanel) {
@@ -189,7 +175,7 @@ TEST_F(UiTest, CodeEntryForALevelThatCannotLoadKeepsThePanelOpen) {
 
 // Finish the level by hand and press the panel's button.
 TEST_F(UiTest, LoadLevelButtonStartsTheNextLevel) {
-    finish_level();
+    complete_level();
     ASSERT_FALSE(f.Timer.Enabled);
     Command1_Click(game);
     EXPECT_EQ(f.lvl, 2);
@@ -210,7 +196,7 @@ TEST_F(UiTest, LoadLevelButtonStartsTheNextLevel) {
 // while the code is read and while the loader's message is open, nothing of the finished
 // level may move.
 TEST_F(UiTest, NothingMovesWhileALoadLevelClickFails) {
-    finish_level();
+    complete_level();
     Form_KeyDown(game, keycode::kP);
     Form_KeyDown(game, keycode::kP);
     ASSERT_TRUE(f.Timer.Enabled);
