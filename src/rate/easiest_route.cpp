@@ -15,6 +15,7 @@
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
 #include "rate/rest.h"
+#include "solve/hash_mix.h"
 #include "solve/search.h"
 
 namespace zorblax {
@@ -110,14 +111,9 @@ struct QueueEntry {
 
 std::uint64_t rest_key(const Form1& f, const PlayerState& s, bool finished) {
     std::uint64_t h = finished ? 0x51ED27u : 0x7A3Du;
-    auto mix = [&](std::uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 29;
-    };
-    mix(static_cast<std::uint32_t>(box_under(f, s.pos_x, s.pos_y)));
-    mix(static_cast<std::uint32_t>(s.pos_x / kRestCellX));
-    for (const auto word : s.melons_taken.bits) mix(word);
+    h = hash_mix(h, static_cast<std::uint32_t>(box_under(f, s.pos_x, s.pos_y)));
+    h = hash_mix(h, static_cast<std::uint32_t>(s.pos_x / kRestCellX));
+    for (const auto word : s.melons_taken.bits) h = hash_mix(h, word);
     return h;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/tick.h"
 #include "play/sim_run.h"
+#include "solve/hash_mix.h"
 
 namespace zorblax {
 
@@ -40,13 +41,6 @@ constexpr float kWaitWeight = 0.1f;            // a tick spent waiting counts th
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
 
 std::int32_t lowest_bottom_of(const Form1& f) {
     std::int32_t lowest = f.start_y + rounded(f.player.Height);
@@ -145,16 +139,16 @@ bool Search::near_guard(const PlayerState& s) const {
 
 std::uint64_t Search::digest(const PlayerState& s, std::int32_t tick) const {
     std::uint64_t h = 0x243F6A8885A308D3ull;
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.pos_x, round_.position_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.pos_y, round_.position_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.speed_x, round_.speed_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.speed_y, round_.speed_cell)));
-    h = mix(h, s.contacts);
-    for (const auto word : s.melons_taken.bits) h = mix(h, word);
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.pos_x, round_.position_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.pos_y, round_.position_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.speed_x, round_.speed_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.speed_y, round_.speed_cell)));
+    h = hash_mix(h, s.contacts);
+    for (const auto word : s.melons_taken.bits) h = hash_mix(h, word);
     // Where guards can reach the player, the same place at another time is another
     // state; elsewhere the earlier arrival is kept, as with no guards at all.
     if (level_.world.has_guards() && near_guard(s))
-        h = mix(h, static_cast<std::uint32_t>(tick / round_.tick_bucket) + 1);
+        h = hash_mix(h, static_cast<std::uint32_t>(tick / round_.tick_bucket) + 1);
     return h;
 }
 
@@ -201,7 +195,7 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
     node.parent = parent;
     node.waited = waited + (parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].waited : 0);
     std::uint64_t set_digest = 0;
-    for (const auto word : state.melons_taken.bits) set_digest = mix(set_digest, word);
+    for (const auto word : state.melons_taken.bits) set_digest = hash_mix(set_digest, word);
     const auto [known, added] =
         melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
     if (added) melon_sets_.push_back(state.melons_taken);
