@@ -8,6 +8,7 @@
 #include "game/tick.h"
 #include "play/sim_run.h"
 #include "rate/rest.h"
+#include "solve/hash_mix.h"
 
 namespace zorblax {
 
@@ -28,13 +29,6 @@ constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 t
 constexpr Integer kRestReach = 300;  // twips along the box
 // Twips either side of a named guard's place within which a person sees it there.
 constexpr float kConditionWindow = 40;
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
 
 bool contains(const MelonSet& have, const MelonSet& need) {
     for (std::size_t i = 0; i < have.bits.size(); ++i)
@@ -149,7 +143,7 @@ GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
     parked.pos_x = kParkedAt;
     parked.pos_y = kParkedAt;
     for (int j = 0; j < count; ++j) {
-        std::mt19937_64 chance(mix(mix(seed, 0xD4A3u), static_cast<std::uint64_t>(j)));
+        std::mt19937_64 chance(hash_mix(hash_mix(seed, 0xD4A3u), static_cast<std::uint64_t>(j)));
         Game game = start;
         Form1& f = game.form;
         game.random = Random(chance());
@@ -176,7 +170,7 @@ MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& 
     if (draws.count() == 0) return odds;
     const std::int32_t lowest = lowest_floor(draws.world(0).form);
     for (int j = 0; j < draws.count(); ++j) {
-        std::mt19937_64 chance(mix(mix(model.seed, salt), static_cast<std::uint64_t>(j)));
+        std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
         Game game = at_rest(draws.world(j), move);
         const TryEnd end = play_try(game, move, model.sigma, chance, lowest);
         ++odds.trials;

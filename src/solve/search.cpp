@@ -6,6 +6,7 @@
 
 #include "game/tick.h"
 #include "play/sim_run.h"
+#include "solve/hash_mix.h"
 
 namespace zorblax {
 
@@ -40,13 +41,6 @@ constexpr float kWaitWeight = 0.1f;            // a tick spent waiting counts th
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
 
 std::int32_t lowest_bottom_of(const Form1& f) {
     std::int32_t lowest = f.start_y + rounded(f.player.Height);
@@ -145,16 +139,16 @@ bool Search::near_guard(const PlayerState& s) const {
 
 std::uint64_t Search::digest(const PlayerState& s, std::int32_t tick) const {
     std::uint64_t h = 0x243F6A8885A308D3ull;
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.pos_x, round_.position_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.pos_y, round_.position_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.speed_x, round_.speed_cell)));
-    h = mix(h, static_cast<std::uint32_t>(floor_div(s.speed_y, round_.speed_cell)));
-    h = mix(h, s.contacts);
-    for (const auto word : s.melons_taken.bits) h = mix(h, word);
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.pos_x, round_.position_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.pos_y, round_.position_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.speed_x, round_.speed_cell)));
+    h = hash_mix(h, static_cast<std::uint32_t>(floor_div(s.speed_y, round_.speed_cell)));
+    h = hash_mix(h, s.contacts);
+    for (const auto word : s.melons_taken.bits) h = hash_mix(h, word);
     // Where guards can reach the player, the same place at another time is another
     // state; elsewhere the earlier arrival is kept, as with no guards at all.
     if (level_.world.has_guards() && near_guard(s))
-        h = mix(h, static_cast<std::uint32_t>(tick / round_.tick_bucket) + 1);
+        h = hash_mix(h, static_cast<std::uint32_t>(tick / round_.tick_bucket) + 1);
     return h;
 }
 
@@ -201,7 +195,7 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
     node.parent = parent;
     node.waited = waited + (parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].waited : 0);
     std::uint64_t set_digest = 0;
-    for (const auto word : state.melons_taken.bits) set_digest = mix(set_digest, word);
+    for (const auto word : state.melons_taken.bits) set_digest = hash_mix(set_digest, word);
     const auto [known, added] =
         melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
     if (added) melon_sets_.push_back(state.melons_taken);
@@ -230,76 +224,57 @@ std::vector<InputRun> Search::path_to(std::int32_t node) const {
 }
 
 Search::Progress Search::expand(std::uint32_t index, Clock::time_point deadline) {
-    const Node node = nodes_[index];
-    for (std::uint8_t k = 0; k < kKeySets.size(); ++k) {
-        restore(node);
-        Form1& f = scratch_.form;
-        std::size_t next_length = 0;
-        for (std::uint8_t step = 1; step <= kMoveLengths.back(); ++step) {
-            const std::int32_t now = node.tick + step;
-            if (now >= level_.tick_horizon) break;
-            hold_keys(f, kKeySets[k]);
-            tick(scratch_);
-            if (f.lives != level_.lives_at_start || f.died_in_level) {
-                scratch_spoilt_ = true;
-                break;
-            }
-            // (completing draws the next level's code from the generator, so it comes
-            // before the world is compared)
-            if (level_complete(f)) {
-                solution_ = path_to(static_cast<std::int32_t>(index));
-                solution_.push_back({step, kKeySets[k]});
-                solution_ticks_ = now;
-                return Progress::Solved;
-            }
-            if (!level_.world.record(scratch_, now)) return Progress::WorldChanged;
-            if (step != kMoveLengths[next_length]) continue;
-            ++next_length;
-            const PlayerState child = capture_player(f);
-            if (lost(child)) break;
-            if (stops(child, index, k, step, now)) return Progress::Solved;
-            add(child, now, static_cast<std::int32_t>(index), k, step);
-            if (nodes_.size() >= state_limit_) return Progress::StateLimit;
-            // with many melons, weighing one state can take milliseconds
-            if (Clock::now() >= deadline) return Progress::Searching;
-        }
-    }
+    for (std::uint8_t k = 0; k < kKeySets.size(); ++k)
+        if (const auto ended = play_on(index, k, kMoveLengths, false, deadline)) return *ended;
     return expand_wait(index, deadline);
 }
 
 Search::Progress Search::expand_wait(std::uint32_t index, Clock::time_point deadline) {
-    const Node node = nodes_[index];
-    const PlayerState here = state_of(node);
+    const PlayerState here = state_of(nodes_[index]);
     if (!level_.world.has_guards() || here.speed_x != 0 || !here.on_ground() || !near_guard(here))
         return Progress::Searching;
-    restore(node);
+    return play_on(index, 0, kWaitLengths, true, deadline).value_or(Progress::Searching);
+}
+
+std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_t keys,
+                                                std::span<const std::uint8_t> lengths, bool waiting,
+                                                Clock::time_point deadline) {
+    // (a copy of the tick: adding states may move the nodes)
+    const std::int32_t from_tick = nodes_[index].tick;
+    restore(nodes_[index]);
     Form1& f = scratch_.form;
     std::size_t next_length = 0;
-    for (std::uint8_t step = 1; step <= kWaitLengths.back(); ++step) {
-        const std::int32_t now = node.tick + step;
+    for (std::uint8_t step = 1; step <= lengths.back(); ++step) {
+        const std::int32_t now = from_tick + step;
         if (now >= level_.tick_horizon) break;
-        hold_keys(f, kKeySets[0]);
+        hold_keys(f, kKeySets[keys]);
         tick(scratch_);
         if (f.lives != level_.lives_at_start || f.died_in_level) {
             scratch_spoilt_ = true;
             break;
         }
+        // (completing draws the next level's code from the generator, so it comes
+        // before the world is compared)
         if (level_complete(f)) {
             solution_ = path_to(static_cast<std::int32_t>(index));
-            solution_.push_back({step, kKeySets[0]});
+            solution_.push_back({step, kKeySets[keys]});
             solution_ticks_ = now;
             return Progress::Solved;
         }
         if (!level_.world.record(scratch_, now)) return Progress::WorldChanged;
-        if (step != kWaitLengths[next_length]) continue;
+        if (step != lengths[next_length]) continue;
         ++next_length;
         const PlayerState child = capture_player(f);
-        if (stops(child, index, 0, step, now)) return Progress::Solved;
-        add(child, now, static_cast<std::int32_t>(index), 0, step, step);
+        // (a wait begins standing on a box and holds no keys, so it is not asked
+        // whether it fell out of the world)
+        if (!waiting && lost(child)) break;
+        if (stops(child, index, keys, step, now)) return Progress::Solved;
+        add(child, now, static_cast<std::int32_t>(index), keys, step, waiting ? step : 0);
         if (nodes_.size() >= state_limit_) return Progress::StateLimit;
+        // with many melons, weighing one state can take milliseconds
         if (Clock::now() >= deadline) return Progress::Searching;
     }
-    return Progress::Searching;
+    return std::nullopt;
 }
 
 bool Search::stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,

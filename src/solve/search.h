@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -154,6 +156,12 @@ private:
     std::vector<InputRun> path_to(std::int32_t node) const;
     Progress expand(std::uint32_t index, Clock::time_point deadline);
     Progress expand_wait(std::uint32_t index, Clock::time_point deadline);
+    // Holds key set `keys` from state `index` on, tick by tick, keeping the state reached
+    // after each of `lengths` ticks (a wait keeps them as ticks waited). Empty when the
+    // line ran to its end or was cut short by a lost life, a fall or the tick horizon;
+    // otherwise what ends the expansion of `index`.
+    std::optional<Progress> play_on(std::uint32_t index, std::uint8_t keys, std::span<const std::uint8_t> lengths,
+                                    bool waiting, Clock::time_point deadline);
     bool stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
                std::int32_t now);
 

@@ -12,7 +12,6 @@
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
 #include "rate/rest.h"
-#include "solve/solver.h"
 
 namespace zorblax {
 namespace {
@@ -30,11 +29,6 @@ constexpr const char* kWideLedge =
 // A floor to run along to the exit, with and without a guard patrolling it.
 constexpr const char* kGuardedFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;";
 constexpr const char* kEmptyFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;false;";
-// A crawl tunnel whose floor a guard patrols: too low to jump the guard inside it, so
-// the way through is to wait on the step at its mouth until the guard has gone by.
-constexpr const char* kCrawlTunnel =
-    "500;6800;4;11200;6500;600;300;1500;8000;11000;300;3000;500;7000;6800;0;7400;1500;900;0;"
-    "x;false;x;true;x;false;x;false;";
 
 RatingResult rate(const char* level, std::uint64_t seed = 1) {
     MemoryPlatform platform;
@@ -173,23 +167,6 @@ TEST(Rating, GivesUpWithAReasonOnALevelThatCannotBeBuilt) {
     const RatingResult r = rate_level(platform, kLevel, RouteOptions{});
     EXPECT_EQ(r.outcome, RatingOutcome::GaveUp);
     EXPECT_NE(r.why.find("cannot be built"), std::string::npos) << r.why;
-}
-
-// The ordinary solver waits too: in the crawl tunnel it stands at the mouth for
-// hundreds of ticks while the guard walks off, then follows it through. (Without waits
-// the search filled its four million states here and gave up.)
-TEST(SolverWaits, ThroughACrawlTunnelBehindATallGuard) {
-    MemoryPlatform platform;
-    platform.files["lvl2.txt"] = kCrawlTunnel;
-    SolverOptions options;
-    options.seed = 1;
-    options.time_limit = 600;  // a few seconds in an optimised build; more under the sanitizers
-    const SolveResult result = solve_level(platform, kLevel, options);
-    ASSERT_EQ(result.outcome, SolveOutcome::Solved) << result.why;
-    std::int64_t standing = 0;
-    for (const InputRun& run : result.runs)
-        if (run.keys == HeldKeys{}) standing += run.ticks;
-    EXPECT_GE(standing, 128) << "the way through needs a long wait";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/tick.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
@@ -72,6 +74,71 @@ INSTANTIATE_TEST_SUITE_P(SmallLevels, SolverFinds, ::testing::ValuesIn(kSolvable
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// A crawl tunnel whose floor a tall guard patrols: boxes the exit (standing on the floor
+// past the tunnel), the floor with the guard, the tunnel's roof, and the step at its
+// mouth. The tunnel is too low to jump the guard, and the gap between the step and the
+// roof is too narrow to jump it there, so the only way through is to stand on the step
+// while the guard comes to the end of its walk and turns, then follow it through.
+constexpr const char* kCrawlTunnel =
+    "500;6800;4;3700;7700;300;300;1500;8000;3000;300;2200;500;1100;6800;0;7400;1500;900;0;"
+    "x;false;x;true;x;false;x;false;";
+constexpr std::size_t kTunnelGuard = 1;  // the guard on the floor
+
+// Plays `runs` on a fresh game of `platform`'s level 2 with `seed`.
+SimResult play_back(testing::MemoryPlatform& platform, std::uint64_t seed, std::vector<InputRun> runs,
+                    std::int64_t most_ticks) {
+    Game game(platform, seed);
+    std::string error;
+    EXPECT_TRUE(start_headless(game, kLevel, error)) << error;
+    InputScript script;
+    script.runs = std::move(runs);
+    return run_ticks(game, script, most_ticks, nullptr);
+}
+
+// The solver waits where the way is open only later: it stands at the tunnel's mouth
+// while the guard walks off, then follows it through. The same keys without the wait
+// run into the guard.
+TEST(SolverWaits, ThroughACrawlTunnelBehindATallGuard) {
+    testing::MemoryPlatform platform;
+    platform.files["lvl2.txt"] = kCrawlTunnel;
+    SolverOptions options;
+    options.seed = 1;
+    Integer lives = 0;
+    {
+        // with this seed the guard sets off towards the mouth: a player who does not
+        // wait meets it in the tunnel
+        Game game(platform, options.seed);
+        std::string error;
+        ASSERT_TRUE(start_headless(game, kLevel, error)) << error;
+        ASSERT_FALSE(game.form.enemy_heading_right[kTunnelGuard]);
+        lives = game.form.lives;
+    }
+    const SolveResult result = solve_level(platform, kLevel, options);
+    ASSERT_STREQ(outcome_text(result.outcome), outcome_text(SolveOutcome::Solved)) << result.why;
+
+    const auto still = [](const InputRun& run) { return run.keys == HeldKeys{}; };
+    std::int64_t standing = 0;
+    for (const InputRun& run : result.runs)
+        if (still(run)) standing += run.ticks;
+    EXPECT_GE(standing, 128) << "the way through needs a long wait";
+
+    const SimResult played = play_back(platform, options.seed, result.runs, result.ticks + 1);
+    EXPECT_EQ(played.outcome, Outcome::Complete);
+    EXPECT_EQ(played.ticks, result.ticks);
+    EXPECT_EQ(played.lives, lives);
+
+    // the longest wait left out, the rest of the keys as found
+    std::vector<InputRun> hasty = result.runs;
+    const auto longest = std::max_element(hasty.begin(), hasty.end(), [&](const InputRun& a, const InputRun& b) {
+        return (still(a) ? a.ticks : 0) < (still(b) ? b.ticks : 0);
+    });
+    ASSERT_TRUE(still(*longest));
+    hasty.erase(longest);
+    const SimResult rushed = play_back(platform, options.seed, hasty, result.ticks + 1);
+    EXPECT_NE(rushed.outcome, Outcome::Complete);
+    EXPECT_LT(rushed.lives, lives) << "going at once costs no life: the level needs no wait";
+}
 
 struct GiveUpCase {
     const char* name;

@@ -1,0 +1,141 @@
+#include "rate/move_sources.h"
+
+#include <cstdlib>
+
+#include "rate/move_repertoire.h"
+#include "rate/rest.h"
+#include "rate/route_tuning.h"
+
+namespace zorblax {
+
+namespace {
+
+// Twips per tick of upward or downward speed of a player landing, bouncing or running
+// on a box, and twips between its feet and a box top below it then.
+constexpr Integer kLandingSpeed = 15;
+constexpr std::int32_t kLandingHeight = 400;
+// Bounds on one search for the moves out of a rest.
+constexpr std::size_t kMoveStates = 400000;
+constexpr std::size_t kMoveExpansions = 15000;
+constexpr std::size_t kExpansionsPerStep = 500;
+// States of the one search that goes the rest of the way when no short move leads on.
+constexpr std::size_t kFinishStates = 2'000'000;
+// Twips of way nearer the goal that make a place a move of the repertoire reaches worth
+// going to, when it takes no melon.
+constexpr float kRepertoireStep = 300;
+
+// The searches run from each rest: heading for the nearest melon or round the best
+// order, stopping at the first rest that gets on by a short step, by a long one, or only
+// at one with a melon more (or the finished level). Short steps at a walking pace are
+// what a careful person takes; the long and fast ones cross what has no rest between.
+struct Variant {
+    Guide guide;
+    float step;     // twips of way nearer the goal that make a rest worth stopping at; 0: melons only
+    Integer speed;  // twips per tick the player may move sideways at most; 0: no limit
+};
+constexpr Variant kVariants[] = {
+    {Guide::NearestMelon, 500, 30},
+    {Guide::BestOrder, 500, 30},
+    {Guide::NearestMelon, 1500, 60},
+    {Guide::BestOrder, 0, 0},
+};
+// Ways to the finish one search offers at most while it looks on for a rest.
+constexpr int kFinishesPerSearch = 16;
+
+bool box_just_below(const Form1& f, const PlayerState& s) {
+    const std::int32_t feet = s.pos_y + static_cast<std::int32_t>(f.player.Height);
+    const std::int32_t right = s.pos_x + static_cast<std::int32_t>(f.player.Width);
+    for (const Rect& r : f.box_rects)
+        if (r.top >= feet - kLandingSpeed && r.top <= feet + kLandingHeight && s.pos_x < r.left + r.width &&
+            right > r.left)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round& round, const OfferMove& offer) const {
+    const Game here_game = rest;
+    SearchLevel here(here_game, level_);
+    const PlayerState from = capture_player(here_game.form);
+    const int melons_before = from.melons_taken.count();
+    const float way_before = level_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
+    bool found = false;
+    Game probe = here_game;
+    bool stopped = false;
+    std::uint64_t salt = index * 64;
+    for (const Variant& v : kVariants) {
+        ++salt;
+        Search search(here, v.guide, round, kMoveStates);
+        if (v.speed > 0) search.keep_only([&](const PlayerState& c) { return std::abs(c.speed_x) <= v.speed; });
+        search.stop_also_at([&](const PlayerState& c) {
+            // (only just above a box and neither rising nor falling fast: the moves'
+            // lengths keep in step with the bounce, so on_ground alone is seldom seen)
+            if (c.speed_y < -kLandingSpeed || c.speed_y > kLandingSpeed || !box_just_below(here_game.form, c))
+                return false;
+            // letting go here must bring the player to a stand at a rest that gets on
+            // (the guards are not where they will be, which the move's replay checks)
+            probe = here_game;
+            restore_player(probe.form, c, here_game.form.points);
+            std::int32_t ticks = 0;
+            if (!settle(probe, kSettleLimit, ticks)) return false;
+            const PlayerState still = capture_player(probe.form);
+            if (!out_of_guards_reach(probe.form, still.pos_x, still.pos_y)) return false;
+            stopped = still.melons_taken.count() > melons_before ||
+                      (v.step > 0 &&
+                       level_.tour.way_left(still.pos_x, still.pos_y, still.melons_taken) <= way_before - v.step);
+            return stopped;
+        });
+        int finishes_offered = 0;
+        // A search that finishes the level before it finds a rest goes on looking for
+        // one: the careful way, with a stop on the way, may be the easier.
+        for (bool looking = true; looking;) {
+            stopped = false;
+            Search::Progress progress = Search::Progress::Searching;
+            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions &&
+                   Clock::now() < deadline_)
+                progress = search.advance(kExpansionsPerStep, deadline_);
+            if (progress != Search::Progress::Solved) break;
+            found = true;
+            if (stopped || finishes_offered < kFinishesPerSearch) offer(search.solution(), salt++);
+            if (!stopped) ++finishes_offered;
+            looking = !stopped && v.step > 0;
+        }
+    }
+    return found;
+}
+
+bool MoveSources::offer_repertoire(const Game& rest, std::size_t index, const OfferMove& offer) const {
+    const Game here_game = rest;
+    const PlayerState from = capture_player(here_game.form);
+    const float way_before = level_.tour.way_left(from.pos_x, from.pos_y, from.melons_taken);
+    std::uint64_t salt = index * 64 + 0x8000'0000ull;
+    bool sure_melon = false;
+    for (const RepertoireMove& m : repertoire_moves(here_game)) {
+        const bool gets_on =
+            m.finishes || m.end.melons_taken.count() > from.melons_taken.count() ||
+            level_.tour.way_left(m.end.pos_x, m.end.pos_y, m.end.melons_taken) <= way_before - kRepertoireStep;
+        if (!gets_on) continue;
+        const bool melon = m.finishes || m.end.melons_taken.count() > from.melons_taken.count();
+        if (offer(m.keys, ++salt) >= 1 - kOddsStep && melon) sure_melon = true;
+    }
+    return sure_melon;
+}
+
+bool MoveSources::finish_from(const Game& rest, const OfferFinish& offer) const {
+    const Game here_game = rest;
+    SearchLevel here(here_game, level_);
+    for (const Round& round : {kCoarse, kFine}) {
+        for (const Guide guide : {Guide::NearestMelon, Guide::BestOrder}) {
+            Search search(here, guide, round, kFinishStates);
+            Search::Progress progress = Search::Progress::Searching;
+            while (progress == Search::Progress::Searching && Clock::now() < deadline_)
+                progress = search.advance(kExpansionsPerStep, deadline_);
+            if (progress != Search::Progress::Solved) continue;
+            if (offer(search.solution(), 0xF1F1u + static_cast<std::uint64_t>(guide))) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zorblax

@@ -1,0 +1,44 @@
+#pragma once
+// Where the moves out of a rest come from: the moves a person makes without working them
+// out (the repertoire); the solver's own searches, started at the rest and stopped at
+// the first rest that gets the player on, each heading a different way; and, when no
+// rest leads on, the searches that go the rest of the way in one move.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game/form.h"
+#include "play/input_script.h"
+#include "solve/search.h"
+
+namespace zorblax {
+
+// Hands the keys of a move found from the rest to the planner, its timing errors told
+// apart by `salt`: the move's success in the planning tries, or -1 when not taken in.
+using OfferMove = std::function<double(const std::vector<InputRun>& runs, std::uint64_t salt)>;
+// As OfferMove, for a move that goes the rest of the way: true when the route now
+// reaches the finish, which ends the looking.
+using OfferFinish = std::function<bool(const std::vector<InputRun>& runs, std::uint64_t salt)>;
+
+class MoveSources {
+public:
+    // `level` is the way-finding of the whole level; no search runs past `deadline`.
+    MoveSources(const SearchLevel& level, Clock::time_point deadline) : level_(level), deadline_(deadline) {}
+
+    // The moves of the repertoire from `rest` that get the player on. `index` is the
+    // rest's number, which tells its moves' timing errors apart. True when one of them
+    // surely takes a melon or finishes.
+    bool offer_repertoire(const Game& rest, std::size_t index, const OfferMove& offer) const;
+    // The solver's searches from `rest` with cells `round`. True when any found a move.
+    bool search_moves(const Game& rest, std::size_t index, const Round& round, const OfferMove& offer) const;
+    // Searches from `rest` to the finish, coarse first, until a move offered reaches it.
+    bool finish_from(const Game& rest, const OfferFinish& offer) const;
+
+private:
+    const SearchLevel& level_;
+    Clock::time_point deadline_;
+};
+
+}  // namespace zorblax
