@@ -86,8 +86,7 @@ constexpr const char* kCrawlTunnel =
 constexpr std::size_t kTunnelGuard = 1;  // the guard on the floor
 
 // Plays `runs` on a fresh game of `platform`'s level 2 with `seed`.
-SimResult play_back(testing::MemoryPlatform& platform, std::uint64_t seed, std::vector<InputRun> runs,
-                    std::int64_t most_ticks) {
+SimResult play_back(MemoryPlatform& platform, std::uint64_t seed, std::vector<InputRun> runs, std::int64_t most_ticks) {
     Game game(platform, seed);
     std::string error;
     EXPECT_TRUE(start_headless(game, kLevel, error)) << error;
@@ -100,7 +99,7 @@ SimResult play_back(testing::MemoryPlatform& platform, std::uint64_t seed, std::
 // while the guard walks off, then follows it through. The same keys without the wait
 // run into the guard.
 TEST(SolverWaits, ThroughACrawlTunnelBehindATallGuard) {
-    testing::MemoryPlatform platform;
+    MemoryPlatform platform;
     platform.files["lvl2.txt"] = kCrawlTunnel;
     SolverOptions options;
     options.seed = 1;
