@@ -13,14 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/tool_command_line.h"
 #include "game/butter_time.h"
 #include "game/guard_pass.h"
 #include "game/tick.h"
 #include "game_checks.h"
 #include "level/level_file.h"
-#include "play/command_line.h"
 #include "play/dir_platform.h"
 #include "play/sim_run.h"
+#include "play/whole_number.h"
 
 namespace {
 
@@ -78,34 +79,32 @@ private:
     std::vector<bool> taken_;
 };
 
-int usage(const std::string& problem) {
-    std::fprintf(stderr, "zorblax_soak: %s\nusage: zorblax_soak --level-dir DIR [--ticks T] [--seed S]\n",
-                 problem.c_str());
-    return 64;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string level_dir;
     std::int64_t ticks = kDefaultTicks;
     std::uint64_t seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (const auto missing = missing_value(arg, has_value, {"--level-dir", "--ticks", "--seed"}); !missing.empty())
-            return usage(missing);
-        if (arg == "--level-dir")
-            level_dir = argv[++i];
-        else if (arg == "--ticks") {
-            if (!parse_whole(argv[++i], ticks) || ticks < 1) return usage("--ticks takes a whole number above 0");
-        } else if (arg == "--seed") {
-            if (!parse_whole(argv[++i], seed)) return usage("--seed takes a whole number of 0 or more");
-        } else {
-            return usage(unexpected_argument(arg));
-        }
-    }
-    if (level_dir.empty()) return usage("--level-dir is needed");
+    cli::ToolCommandLine command_line("zorblax_soak", "--level-dir DIR [--ticks T] [--seed S]",
+                                      "Plays every level of DIR with random held keys, checking after every tick "
+                                      "what must always hold.");
+    command_line
+        .add_value("--level-dir", level_dir, cli::read_name, "--level-dir needs a folder name",
+                   "the folder that holds the level files")
+        ->required()
+        ->type_name("DIR");
+    command_line
+        .add_value(
+            "--ticks", ticks,
+            [](std::string_view text, std::int64_t& value) { return parse_whole(text, value) && value >= 1; },
+            "--ticks takes a whole number above 0",
+            "ticks of play a level (default " + std::to_string(kDefaultTicks) + ")")
+        ->type_name("T");
+    command_line
+        .add_value("--seed", seed, parse_whole<std::uint64_t>, "--seed takes a whole number of 0 or more",
+                   "the keys' random generator (default 1)")
+        ->type_name("S");
+    if (const auto done = command_line.parse(argc, argv)) return *done;
 
     const auto began = std::chrono::steady_clock::now();
     DirPlatform platform(level_dir);

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev                 # the tools' command lines
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
   # the Debian package: made by CPack, then checked
   dpkg-dev file lintian desktop-file-utils appstream

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "level/quoted_text.h"
-#include "play/command_line.h"
+#include "play/whole_number.h"
 
 namespace zorblax {
 

@@ -1,6 +1,5 @@
 #include "render/difficulty_chart.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -51,16 +50,11 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-std::vector<LevelPoint> readRatings(const QString& path, int& skipped, QString& error) {
+std::vector<LevelPoint> ratingsFromText(const QByteArray& text, int& skipped) {
     std::vector<LevelPoint> points;
     skipped = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("cannot read %1").arg(path);
-        return points;
-    }
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
         if (line.isEmpty()) continue;
         const QJsonDocument doc = QJsonDocument::fromJson(line);
         const QJsonObject o = doc.object();

@@ -2,8 +2,8 @@
 // The difficulty curve as a picture: each level's score against its number, the four
 // tiers as bands, and below it each level's hardest move's chance of success.
 
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 #include <vector>
 
 namespace zorblax::chart {
@@ -15,9 +15,9 @@ struct LevelPoint {
     double expected_lives = 0;
 };
 
-// Reads one JSON object per line (zorblax-rate's output); lines that are not one are
-// skipped and counted in `skipped`.
-std::vector<LevelPoint> readRatings(const QString& path, int& skipped, QString& error);
+// The ratings in `text`, one JSON object per line (zorblax-rate's output); lines that are
+// not one are skipped and counted in `skipped`.
+std::vector<LevelPoint> ratingsFromText(const QByteArray& text, int& skipped);
 
 QImage drawDifficulty(const std::vector<LevelPoint>& points);
 

@@ -30,13 +30,17 @@ const std::map<std::string, Layer>& layers() {
         {"solve", {{"play", "ui", "level", "game"}}},
         {"rate", {{"solve", "play", "ui", "level", "game"}}},
         {"art", {{}}},
+        {"cli", {{}}},
         {"render", {{"art", "game"}, true}},
         {"qt", {{"render", "art", "ui", "level", "game"}, true}},
         {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
-        {"app", {{"edit", "qt", "render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
+        {"app", {{"edit", "qt", "render", "art", "rate", "solve", "play", "ui", "level", "game", "cli"}, true}},
     };
     return table;
 }
+
+// The one other library a layer without the toolkit may include, by its headers' folder.
+std::string library_of(const std::string& layer) { return layer == "cli" ? "CLI/" : ""; }
 
 // One include against the arrows, e.g. "src/game/tick.cpp:4: game may not include qt/...".
 std::vector<std::string> wrong_arrows(const fs::path& src) {
@@ -71,8 +75,11 @@ std::vector<std::string> wrong_arrows(const fs::path& src) {
                     found.push_back(at + layer + " may not include " + name);
             } else if (std::regex_search(line, m, angled)) {
                 const std::string name = m[1];
-                if (!rules->second.toolkit && !std::regex_match(name, standard))
-                    found.push_back(at + layer + " may include only the standard library, not <" + name + ">");
+                const std::string library = library_of(layer);
+                const bool its_library = !library.empty() && name.starts_with(library);
+                if (!rules->second.toolkit && !its_library && !std::regex_match(name, standard))
+                    found.push_back(at + layer + " may include only the standard library" +
+                                    (library.empty() ? "" : " and " + library) + ", not <" + name + ">");
             }
         }
     }
@@ -100,6 +107,7 @@ protected:
         write("game/tick.h", "#pragma once\n#include <cstdint>\n");
         write("qt/window.h", "#pragma once\n#include <QWidget>\n#include \"game/tick.h\"\n");
         write("level/file.h", "#pragma once\n#include \"game/tick.h\"\n");
+        write("cli/line.h", "#pragma once\n#include <CLI/CLI.hpp>\n#include <string>\n");
     }
     void TearDown() override { fs::remove_all(root_); }
     void write(const std::string& name, const std::string& text) {
@@ -128,6 +136,12 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
         {"play/x.cpp", "#include \"solve/absent.h\"\n",
          "src/play/x.cpp:1: \"solve/absent.h\" is no header under src/ named by its layer"},
         {"tools/x.cpp", "", "src/tools/x.cpp: the folder tools is no layer of the table"},
+        // the command line may include CLI11 and nothing else of anyone's
+        {"cli/x.h", "#include <QString>\n",
+         "src/cli/x.h:1: cli may include only the standard library and CLI/, not <QString>"},
+        {"cli/x.h", "#include \"game/tick.h\"\n", "src/cli/x.h:1: cli may not include game/tick.h"},
+        {"game/form.h", "#include <CLI/CLI.hpp>\n",
+         "src/game/form.h:1: game may include only the standard library, not <CLI/CLI.hpp>"},
     };
     for (const Case& c : cases) {
         write(c.file, c.text);

@@ -22,9 +22,13 @@ struct SimRun {
     std::vector<std::string> lines;
 };
 
-SimRun run(const std::string& args) {
+// Runs a shell command line in which SIM stands for the runner.
+SimRun run_shell(std::string command) {
     SimRun result;
-    const std::string command = std::string(ZORBLAX_SIM_PATH) + " " + args + " 2>&1";
+    const std::string path = ZORBLAX_SIM_PATH;
+    for (std::size_t at = 0; (at = command.find("SIM", at)) != std::string::npos; at += path.size())
+        command.replace(at, 3, path);
+    command = "{ " + command + "; } 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::string output;
@@ -36,6 +40,8 @@ SimRun run(const std::string& args) {
     for (std::string line; std::getline(in, line);) result.lines.push_back(line);
     return result;
 }
+
+SimRun run(const std::string& args) { return run_shell("SIM " + args); }
 
 struct SimTest : ::testing::Test {
     // one folder per test: ctest runs them side by side
@@ -109,6 +115,7 @@ TEST_F(SimTest, BadArgumentsAndInputsAreNamedPlainly) {
     const std::string long_line = std::string(100000, '7') + " R\n";
     std::ofstream(dir / "long.txt") << long_line;
     std::ofstream(dir / "odd.txt", std::ios::binary) << "10 R\"\r\x01\n";
+    std::ofstream(dir / "negative.txt") << "-1 R\n";
     const std::string inputs = level_args() + " --inputs ";
     const std::pair<std::string, std::string> cases[] = {
         {inputs + dir.string(),
@@ -122,6 +129,8 @@ TEST_F(SimTest, BadArgumentsAndInputsAreNamedPlainly) {
         {inputs + (dir / "long.txt").string(),
          "line 1: the tick count \"7777777777777777777777777777777777777777\"... is not"},
         {inputs + (dir / "odd.txt").string(), "line 1: the keys \"R\\\"\\r\\x01\" should be"},
+        // a count below 0 would run backwards through the script
+        {inputs + (dir / "negative.txt").string(), "line 1: the tick count \"-1\" is not a whole number of 0 or more"},
     };
     for (const auto& [args, expected] : cases) {
         const SimRun r = run(args);
@@ -131,6 +140,34 @@ TEST_F(SimTest, BadArgumentsAndInputsAreNamedPlainly) {
             << args << "\n  expected: " << expected << "\n  gave: " << r.lines[0];
         EXPECT_LT(r.lines[0].size(), 300u) << args;
     }
+}
+
+// "-" (or /dev/stdin) reads the script from standard input, a FIFO is read like a file:
+// one tool's output can be piped into another.
+TEST_F(SimTest, AScriptIsReadFromAPipeOrAFifo) {
+    const std::string level1 = "--level-dir " ZORBLAX_DATA_DIR " --level 1 --seed 1";
+    const std::string script = ZORBLAX_SOLUTIONS_DIR "/lvl1.txt";
+    const std::string fifo = (dir / "fifo").string();
+    for (const std::string& command : {
+             "cat " + script + " | SIM " + level1 + " --inputs -",
+             "SIM " + level1 + " --inputs - < " + script,
+             "cat " + script + " | SIM " + level1 + " --inputs /dev/stdin",
+             "mkfifo " + fifo + " && { cat " + script + " > " + fifo + " & SIM " + level1 + " --inputs " + fifo + "; }",
+         }) {
+        const SimRun r = run_shell(command);
+        EXPECT_EQ(r.status, 0) << command;
+        ASSERT_EQ(r.lines.size(), 1u) << command;
+        EXPECT_NE(r.lines[0].find(R"("result": "complete")"), std::string::npos) << command << "\n" << r.lines[0];
+        fs::remove(fifo);
+    }
+}
+
+// A pipe that never ends is refused once it passes the limit, instead of filling memory.
+TEST_F(SimTest, AnEndlessPipeIsRefusedPastTheLimit) {
+    const SimRun r = run_shell("yes '1 R' | SIM " + level_args() + " --inputs -");
+    EXPECT_EQ(r.status, 64);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines[0], "zorblax-sim: cannot read the inputs file \"-\": it is longer than 16777216 bytes");
 }
 
 TEST_F(SimTest, APlusSignIsAllowedBeforeAWholeNumber) {

@@ -14,6 +14,7 @@
 
 #include "art/art_folder.h"
 #include "art/pixel_art.h"
+#include "cli/tool_command_line.h"
 
 namespace fs = std::filesystem;
 using zorblax::art::ArtError;
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kExitBadInput = 1;
 constexpr int kExitStale = 2;
-constexpr int kExitUsage = 64;
 
 bool SameAsFile(const Bitmap& bitmap, const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,15 +44,18 @@ void Write(const Bitmap& bitmap, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const bool check = !args.empty() && args.front() == "--check";
-    if (check) args.erase(args.begin());
-    if (args.size() != 2) {
-        std::cerr << "usage: zorblax-art [--check] <art-dir> <out-dir>\n";
-        return kExitUsage;
-    }
-    const fs::path art_dir = args[0];
-    const fs::path out_dir = args[1];
+    bool check = false;
+    std::string art_dir_name, out_dir_name;
+    zorblax::cli::ToolCommandLine command_line("zorblax-art", "[--check] <art-dir> <out-dir>",
+                                               "Turns the text drawings in <art-dir> into the game's sprite bitmaps "
+                                               "in <out-dir>.");
+    CLI::App& app = command_line.app();
+    app.add_flag("--check", check, "write nothing; fail if a bitmap differs from its drawing");
+    app.add_option("art-dir", art_dir_name, "the folder of text drawings")->required();
+    app.add_option("out-dir", out_dir_name, "the folder the bitmaps belong in")->required();
+    if (const auto done = command_line.parse(argc, argv)) return *done;
+    const fs::path art_dir = art_dir_name;
+    const fs::path out_dir = out_dir_name;
 
     try {
         int stale = 0;

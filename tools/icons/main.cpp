@@ -7,46 +7,47 @@
 #include <QImage>
 #include <QString>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "art/pixel_art.h"
+#include "cli/tool_command_line.h"
+#include "play/input_file.h"
 #include "render/app_icon.h"
 
 namespace {
 
 constexpr int kExitBadInput = 1;
 constexpr int kExitStale = 2;
-constexpr int kExitUsage = 64;
 // The sizes desktops ask the icon theme for, in pixels.
 constexpr int kSides[] = {16, 32, 48, 64, 128, 256};
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw zorblax::art::ArtError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+std::string ReadAll(const std::string& name) {
+    zorblax::InputFile file = zorblax::read_input_file(name);
+    if (file.status != zorblax::InputFile::Status::Ok)
+        throw zorblax::art::ArtError(name + ": cannot be read: " + zorblax::input_file_problem(file));
+    return std::move(file.text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const bool check = !args.empty() && args.front() == "--check";
-    if (check) args.erase(args.begin());
-    if (args.size() != 2) {
-        std::cerr << "usage: zorblax-icons [--check] <drawing> <icon-dir>\n";
-        return kExitUsage;
-    }
-    const std::filesystem::path drawing = args[0];
-    const QString icon_dir = QString::fromStdString(args[1]);
+    bool check = false;
+    std::string drawing_name, icon_dir_name;
+    zorblax::cli::ToolCommandLine command_line("zorblax-icons", "[--check] <drawing> <icon-dir>",
+                                               "Draws the game's desktop icons from the hero's pixel-art drawing into "
+                                               "<icon-dir>/<N>x<N>/apps/zorblax.png.");
+    CLI::App& app = command_line.app();
+    app.add_flag("--check", check, "write nothing; fail if an icon differs from the drawing");
+    app.add_option("drawing", drawing_name, "the pixel-art drawing; - reads standard input")->required();
+    app.add_option("icon-dir", icon_dir_name, "the icon theme's folder")->required();
+    if (const auto done = command_line.parse(argc, argv)) return *done;
+    const std::filesystem::path drawing = drawing_name;
+    const QString icon_dir = QString::fromStdString(icon_dir_name);
 
     try {
-        const std::string text = ReadAll(drawing);
+        const std::string text = ReadAll(drawing_name);
         int stale = 0;
         for (int side : kSides) {
             const QImage icon = zorblax::icons::AppIcon(text, drawing.string(), side);

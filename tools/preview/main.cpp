@@ -11,52 +11,45 @@
 #include <string>
 #include <string_view>
 
-#include "play/command_line.h"
+#include "cli/tool_command_line.h"
 #include "play/dir_platform.h"
 #include "play/sim_run.h"
+#include "play/whole_number.h"
 #include "render/level_picture.h"
 
 namespace {
 
 constexpr int kExitBadLevel = 2;
-constexpr int kExitUsage = 64;
 constexpr int kExitWrite = 3;
-
-int usage(const std::string& problem) {
-    std::cerr << "zorblax-preview: " << problem << "\n"
-              << "usage: zorblax-preview --level-dir DIR --level N --out FILE.png [--seed S]\n";
-    return kExitUsage;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zorblax;
     std::string level_dir, out_path;
-    bool have_level = false;
     Integer level = 0;
     std::uint64_t seed = 1;  // guards' first headings are drawn at random; any seed shows the level
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (const auto missing = missing_value(arg, has_value, {"--level-dir", "--out", "--level", "--seed"});
-            !missing.empty())
-            return usage(missing);
-        if (arg == "--level-dir" && has_value) {
-            level_dir = argv[++i];
-        } else if (arg == "--out" && has_value) {
-            out_path = argv[++i];
-        } else if (arg == "--level" && has_value) {
-            if (!parse_whole(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
-            have_level = true;
-        } else if (arg == "--seed" && has_value) {
-            if (!parse_whole(argv[++i], seed)) return usage("--seed takes a whole number of 0 or more");
-        } else {
-            return usage(unexpected_argument(arg));
-        }
-    }
-    if (level_dir.empty() || !have_level || out_path.empty()) return usage("--level-dir, --level and --out are needed");
+    cli::ToolCommandLine command_line("zorblax-preview", "--level-dir DIR --level N --out FILE.png [--seed S]",
+                                      "Draws level N of DIR to a PNG as the window shows it when play begins.");
+    command_line
+        .add_value("--level-dir", level_dir, cli::read_name, "--level-dir needs a folder name",
+                   "the folder that holds the level files and pictures")
+        ->required()
+        ->type_name("DIR");
+    command_line
+        .add_value("--level", level, parse_whole<Integer>, "--level takes a whole number from -32768 to 32767",
+                   "the level to draw")
+        ->required()
+        ->type_name("N");
+    command_line.add_value("--out", out_path, cli::read_name, "--out needs a file name", "the PNG file to write")
+        ->required()
+        ->type_name("FILE.png");
+    command_line
+        .add_value("--seed", seed, parse_whole<std::uint64_t>, "--seed takes a whole number of 0 or more",
+                   "the guards' first headings (default 1)")
+        ->type_name("S");
+    if (const auto done = command_line.parse(argc, argv)) return *done;
 
     // No window is opened; without a display the offscreen platform serves.
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&

@@ -3,38 +3,45 @@
 //
 //   zorblax-difficulty-chart --ratings FILE.jsonl --out FILE.png
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <string_view>
 
+#include "cli/tool_command_line.h"
+#include "level/quoted_text.h"
+#include "play/input_file.h"
 #include "render/difficulty_chart.h"
 
 namespace {
-constexpr int kExitUsage = 64;
 constexpr int kExitInput = 2;
 constexpr int kExitWrite = 3;
-
-int usage(const std::string& problem) {
-    std::cerr << "zorblax-difficulty-chart: " << problem << "\n"
-              << "usage: zorblax-difficulty-chart --ratings FILE.jsonl --out FILE.png\n";
-    return kExitUsage;
-}
+constexpr std::size_t kShownPathLimit = 200;  // characters of a file name quoted back
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace zorblax;
     std::string ratings, out;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--ratings" && i + 1 < argc)
-            ratings = argv[++i];
-        else if (arg == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else
-            return usage("unexpected argument \"" + std::string(arg) + "\"");
+    cli::ToolCommandLine command_line("zorblax-difficulty-chart", "--ratings FILE.jsonl --out FILE.png",
+                                      "Draws the levels' ratings (zorblax-rate's JSON lines) as the difficulty "
+                                      "curve, to a PNG.");
+    command_line
+        .add_value("--ratings", ratings, cli::read_name, "--ratings needs a file name",
+                   "the ratings, one JSON line a level; - reads standard input")
+        ->required()
+        ->type_name("FILE.jsonl");
+    command_line.add_value("--out", out, cli::read_name, "--out needs a file name", "the PNG file to write")
+        ->required()
+        ->type_name("FILE.png");
+    if (const auto done = command_line.parse(argc, argv)) return *done;
+
+    const InputFile file = read_input_file(ratings);
+    if (file.status != InputFile::Status::Ok) {
+        std::cerr << "zorblax-difficulty-chart: cannot read the ratings file " << quoted_text(ratings, kShownPathLimit)
+                  << ": " << input_file_problem(file) << "\n";
+        return kExitInput;
     }
-    if (ratings.empty() || out.empty()) return usage("--ratings and --out are needed");
     // No window is opened; without a display the offscreen platform serves.
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
         std::getenv("QT_QPA_PLATFORM") == nullptr)
@@ -43,18 +50,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(qt_argc, argv);
 
     int skipped = 0;
-    QString error;
-    const auto points = zorblax::chart::readRatings(QString::fromLocal8Bit(ratings.c_str()), skipped, error);
-    if (!error.isEmpty()) {
-        std::cerr << "zorblax-difficulty-chart: " << error.toStdString() << "\n";
-        return kExitInput;
-    }
+    const auto points =
+        chart::ratingsFromText(QByteArray(file.text.data(), static_cast<qsizetype>(file.text.size())), skipped);
     if (points.empty()) {
         std::cerr << "zorblax-difficulty-chart: no ratings in " << ratings << "\n";
         return kExitInput;
     }
     if (skipped > 0) std::cerr << "zorblax-difficulty-chart: skipped " << skipped << " lines that are not ratings\n";
-    if (!zorblax::chart::drawDifficulty(points).save(QString::fromLocal8Bit(out.c_str()), "PNG")) {
+    if (!chart::drawDifficulty(points).save(QString::fromLocal8Bit(out.c_str()), "PNG")) {
         std::cerr << "zorblax-difficulty-chart: cannot write " << out << "\n";
         return kExitWrite;
     }

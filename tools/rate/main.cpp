@@ -3,25 +3,20 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "play/command_line.h"
+#include "cli/tool_command_line.h"
 #include "play/dir_platform.h"
+#include "play/whole_number.h"
 #include "rate/level_rating.h"
 
 namespace {
 
 constexpr int kExitGaveUp = 1;
-constexpr int kExitUsage = 64;
 constexpr int kLargestTrials = 100000;
-
-int usage(const std::string& problem) {
-    std::cerr << "zorblax-rate: " << problem << "\n"
-              << "usage: zorblax-rate --level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T]"
-                 " [--route FILE] [--time-limit SECONDS] [--verbose]\n";
-    return kExitUsage;
-}
+constexpr double kLargestSigma = 100;  // ticks
 
 }  // namespace
 
@@ -29,40 +24,69 @@ int main(int argc, char** argv) {
     using namespace zorblax;
     std::string level_dir, route_path;
     Integer level = 0;
-    bool have_level = false, verbose = false;
+    bool verbose = false;
     RouteOptions options;
+    const RouteOptions defaults;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (arg == "--verbose") {
-            verbose = true;
-        } else if (arg == "--level-dir" && has_value) {
-            level_dir = argv[++i];
-        } else if (arg == "--route" && has_value) {
-            route_path = argv[++i];
-        } else if (arg == "--level" && has_value) {
-            if (!parse_whole(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
-            have_level = true;
-        } else if (arg == "--seed" && has_value) {
-            if (!parse_whole(argv[++i], options.seed)) return usage("--seed takes a whole number of 0 or more");
-            options.model.seed = options.seed;
-        } else if (arg == "--sigma" && has_value) {
-            if (!parse_whole(argv[++i], options.model.sigma) || !(options.model.sigma >= 0) ||
-                options.model.sigma > 100)
-                return usage("--sigma takes a number of ticks from 0 to 100");
-        } else if (arg == "--trials" && has_value) {
-            if (!parse_whole(argv[++i], options.model.trials) || options.model.trials < 1 ||
-                options.model.trials > kLargestTrials)
-                return usage("--trials takes a whole number from 1 to 100000");
-        } else if (arg == "--time-limit" && has_value) {
-            if (!parse_whole(argv[++i], options.time_limit) || !(options.time_limit > 0))
-                return usage("--time-limit takes a number of seconds above 0");
-        } else {
-            return usage("unexpected argument \"" + std::string(arg) + "\"");
-        }
-    }
-    if (level_dir.empty() || !have_level) return usage("--level-dir and --level are needed");
+    cli::ToolCommandLine command_line(
+        "zorblax-rate",
+        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE] [--time-limit SECONDS]"
+        " [--verbose]",
+        "Rates level N of DIR for a person: finds the easiest route, tries its moves under a person's timing and "
+        "prints the figures as one JSON line.");
+    command_line
+        .add_value("--level-dir", level_dir, cli::read_name, "--level-dir needs a folder name",
+                   "the folder that holds the level files")
+        ->required()
+        ->type_name("DIR");
+    command_line
+        .add_value("--level", level, parse_whole<Integer>, "--level takes a whole number from -32768 to 32767",
+                   "the level to rate")
+        ->required()
+        ->type_name("N");
+    command_line
+        .add_value(
+            "--seed", options,
+            [](std::string_view text, RouteOptions& value) {
+                if (!parse_whole(text, value.seed)) return false;
+                value.model.seed = value.seed;
+                return true;
+            },
+            "--seed takes a whole number of 0 or more",
+            "the guards' and the tries' random generator (default " + std::to_string(defaults.seed) + ")")
+        ->type_name("S");
+    std::ostringstream sigma_help;
+    sigma_help << "the spread of a person's timing, in ticks (default " << defaults.model.sigma << ")";
+    command_line
+        .add_value(
+            "--sigma", options.model.sigma,
+            [](std::string_view text, double& value) {
+                return parse_whole(text, value) && value >= 0 && value <= kLargestSigma;
+            },
+            "--sigma takes a number of ticks from 0 to 100", sigma_help.str())
+        ->type_name("TICKS");
+    command_line
+        .add_value(
+            "--trials", options.model.trials,
+            [](std::string_view text, int& value) {
+                return parse_whole(text, value) && value >= 1 && value <= kLargestTrials;
+            },
+            "--trials takes a whole number from 1 to 100000",
+            "tries of each move (default " + std::to_string(defaults.model.trials) + ")")
+        ->type_name("T");
+    command_line.app()
+        .add_option("--route", route_path, "write the route found to FILE as an input script")
+        ->type_name("FILE");
+    std::ostringstream time_help;
+    time_help << "seconds for the whole search (default " << defaults.time_limit << ")";
+    command_line
+        .add_value(
+            "--time-limit", options.time_limit,
+            [](std::string_view text, double& value) { return parse_whole(text, value) && value > 0; },
+            "--time-limit takes a number of seconds above 0", time_help.str())
+        ->type_name("SECONDS");
+    command_line.app().add_flag("--verbose", verbose, "each move's odds and the search's progress on standard error");
+    if (const auto done = command_line.parse(argc, argv)) return *done;
     if (verbose) options.log = &std::cerr;
 
     DirPlatform platform(level_dir);

@@ -2,44 +2,30 @@
 // zorblax-sim plays back.
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "play/command_line.h"
+#include "cli/tool_command_line.h"
 #include "play/dir_platform.h"
 #include "play/input_script.h"
+#include "play/whole_number.h"
 #include "solve/search.h"
 #include "solve/solver.h"
 
 namespace {
 
 constexpr int kExitGaveUp = 1;
-constexpr int kExitUsage = 64;
 
-constexpr const char* kUsage =
-    "usage: zorblax-solve --level-dir DIR --level N [--seed S] [--time-limit SECONDS]"
-    " [--state-limit N] [--verbose]\n";
-
-int usage(const std::string& problem) {
-    std::cerr << "zorblax-solve: " << problem << "\n" << kUsage;
-    return kExitUsage;
-}
-
-void help(const zorblax::SolverOptions& defaults) {
+// What the limits cost, for the help.
+std::string memory_note(const zorblax::SolverOptions& defaults) {
     constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-    std::cout << kUsage << "\n"
-              << "Searches for keys that win level N of DIR and prints them as an input script.\n\n"
-              << "  --seed S           the guards' random generator (default " << defaults.seed << ")\n"
-              << "  --time-limit SECONDS\n"
-              << "                     the whole run, preparing included, ends within half a second\n"
-              << "                     of this (default " << defaults.time_limit << ")\n"
-              << "  --state-limit N    states kept at once by all searches together (default " << defaults.state_limit
-              << ")\n"
-              << "  --verbose          progress of each search on standard error\n\n"
-              << "Memory: each state kept takes about " << zorblax::kBytesPerState << " bytes (about "
-              << defaults.state_limit * zorblax::kBytesPerState / kMegabyte << " MB at the default state limit);\n"
-              << "the way maps take at most " << zorblax::kWayMapBytes / kMegabyte
-              << " MB and the record of the guards at most " << zorblax::kWorldRecordBytes / kMegabyte << " MB.\n";
+    std::ostringstream out;
+    out << "Memory: each state kept takes about " << zorblax::kBytesPerState << " bytes (about "
+        << defaults.state_limit * zorblax::kBytesPerState / kMegabyte << " MB at the default state limit);\n"
+        << "the way maps take at most " << zorblax::kWayMapBytes / kMegabyte
+        << " MB and the record of the guards at most " << zorblax::kWorldRecordBytes / kMegabyte << " MB.";
+    return out.str();
 }
 
 }  // namespace
@@ -48,39 +34,46 @@ int main(int argc, char** argv) {
     using namespace zorblax;
     std::string level_dir;
     std::int16_t level = 0;
-    bool have_level = false, verbose = false;
+    bool verbose = false;
     SolverOptions options;
+    const SolverOptions defaults;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (const auto missing =
-                missing_value(arg, has_value, {"--level-dir", "--level", "--seed", "--time-limit", "--state-limit"});
-            !missing.empty())
-            return usage(missing);
-        if (arg == "--help" || arg == "-h") {
-            help(SolverOptions{});
-            return 0;
-        } else if (arg == "--verbose") {
-            verbose = true;
-        } else if (arg == "--level-dir" && has_value) {
-            level_dir = argv[++i];
-        } else if (arg == "--level" && has_value) {
-            if (!parse_whole(argv[++i], level)) return usage("--level takes a whole number from -32768 to 32767");
-            have_level = true;
-        } else if (arg == "--seed" && has_value) {
-            if (!parse_whole(argv[++i], options.seed)) return usage("--seed takes a whole number of 0 or more");
-        } else if (arg == "--time-limit" && has_value) {
-            if (!parse_whole(argv[++i], options.time_limit) || !(options.time_limit > 0))
-                return usage("--time-limit takes a number of seconds above 0");
-        } else if (arg == "--state-limit" && has_value) {
-            if (!parse_whole(argv[++i], options.state_limit) || options.state_limit == 0)
-                return usage("--state-limit takes a whole number above 0");
-        } else {
-            return usage(unexpected_argument(arg));
-        }
-    }
-    if (level_dir.empty() || !have_level) return usage("--level-dir and --level are needed");
+    cli::ToolCommandLine command_line(
+        "zorblax-solve", "--level-dir DIR --level N [--seed S] [--time-limit SECONDS] [--state-limit N] [--verbose]",
+        "Searches for keys that win level N of DIR and prints them as an input script.");
+    command_line
+        .add_value("--level-dir", level_dir, cli::read_name, "--level-dir needs a folder name",
+                   "the folder that holds the level files")
+        ->required()
+        ->type_name("DIR");
+    command_line
+        .add_value("--level", level, parse_whole<std::int16_t>, "--level takes a whole number from -32768 to 32767",
+                   "the level to solve")
+        ->required()
+        ->type_name("N");
+    command_line
+        .add_value("--seed", options.seed, parse_whole<std::uint64_t>, "--seed takes a whole number of 0 or more",
+                   "the guards' random generator (default " + std::to_string(defaults.seed) + ")")
+        ->type_name("S");
+    std::ostringstream time_help;
+    time_help << "the whole run, preparing included, ends within half a second of this (default " << defaults.time_limit
+              << ")";
+    command_line
+        .add_value(
+            "--time-limit", options.time_limit,
+            [](std::string_view text, double& value) { return parse_whole(text, value) && value > 0; },
+            "--time-limit takes a number of seconds above 0", time_help.str())
+        ->type_name("SECONDS");
+    command_line
+        .add_value(
+            "--state-limit", options.state_limit,
+            [](std::string_view text, std::size_t& value) { return parse_whole(text, value) && value > 0; },
+            "--state-limit takes a whole number above 0",
+            "states kept at once by all searches together (default " + std::to_string(defaults.state_limit) + ")")
+        ->type_name("N");
+    command_line.app().add_flag("--verbose", verbose, "progress of each search on standard error");
+    command_line.app().footer(memory_note(defaults));
+    if (const auto done = command_line.parse(argc, argv)) return *done;
     if (verbose) options.log = &std::cerr;
 
     DirPlatform platform(level_dir);
