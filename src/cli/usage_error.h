@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "level/quoted_text.h"
+
 #ifndef ZORBLAX_VERSION
 #error "ZORBLAX_VERSION comes from the zorblax_cli target: link it"
 #endif
@@ -21,45 +23,8 @@ inline constexpr std::size_t kShownArgumentLimit = 60;  // characters of a bad a
 inline std::string version_line(std::string_view tool) { return std::string(tool) + " " + std::string(kVersion); }
 
 // An argument in double quotes, cut short, with every byte a terminal could take for
-// something else written as an escape, so the message shows exactly what was typed. The
-// level reader quotes file text the same way; this layer stands below it and has its own.
-inline std::string shown_argument(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string inside;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::string one;
-        switch (c) {
-            case '"':
-                one = "\\\"";
-                break;
-            case '\\':
-                one = "\\\\";
-                break;
-            case '\r':
-                one = "\\r";
-                break;
-            case '\n':
-                one = "\\n";
-                break;
-            case '\t':
-                one = "\\t";
-                break;
-            case '\0':
-                one = "\\0";
-                break;
-            default:
-                if (c >= 32 && c < 127)
-                    one = static_cast<char>(c);
-                else
-                    one = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
-        }
-        if (inside.size() + one.size() > kShownArgumentLimit) break;
-        inside += one;
-    }
-    return "\"" + inside + (i < text.size() ? "\"..." : "\"");
-}
+// something else written as an escape, as the level reader quotes file text.
+inline std::string shown_argument(std::string_view text) { return quoted_text(text, kShownArgumentLimit); }
 
 inline std::string needs_value(std::string_view option) { return std::string(option) + " needs a value after it"; }
 

@@ -30,7 +30,7 @@ const std::map<std::string, Layer>& layers() {
         {"solve", {{"play", "ui", "level", "game"}}},
         {"rate", {{"solve", "play", "ui", "level", "game"}}},
         {"art", {{}}},
-        {"cli", {{}}},
+        {"cli", {{"level", "game"}}},
         {"render", {{"art", "game"}, true}},
         {"qt", {{"render", "art", "ui", "level", "game"}, true}},
         {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
@@ -139,7 +139,7 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
         // the command line may include CLI11 and nothing else of anyone's
         {"cli/x.h", "#include <QString>\n",
          "src/cli/x.h:1: cli may include only the standard library and CLI/, not <QString>"},
-        {"cli/x.h", "#include \"game/tick.h\"\n", "src/cli/x.h:1: cli may not include game/tick.h"},
+        {"cli/x.h", "#include \"qt/window.h\"\n", "src/cli/x.h:1: cli may not include qt/window.h"},
         {"game/form.h", "#include <CLI/CLI.hpp>\n",
          "src/game/form.h:1: game may include only the standard library, not <CLI/CLI.hpp>"},
     };
