@@ -76,9 +76,8 @@ void PadMarker::place() {
     const int margin = kRingWidthPx + kRingGapPx;
     const QRect ring(marked_->mapTo(window_, QPoint()), marked_->size());
     setGeometry(ring.adjusted(-margin, -margin, margin, margin));
-    if (window_->children().constLast() != this) raise();
+    if (window_->children().constLast() != this) raise();  // above a panel raised since
     show();
-    update();
 }
 
 void PadMarker::press() {
