@@ -50,16 +50,11 @@ TEST(StickAxis, DeadZoneWithHysteresis) {
     }
 }
 
-struct PadKeysTest : ::testing::Test {
-    MemoryPlatform platform;
-    Game game{platform, 5};
-    Form1& f = game.form;
-    PadKeys keys;
-    void SetUp() override {
-        platform.files["lvl1.txt"] = testing::kExampleLevel;
-        ASSERT_TRUE(testing::start_up(game));
-    }
+class PadKeysTest : public testing::StartedGame {
+protected:
+    void SetUp() override { start_with_levels({1}); }
     std::vector<PadAction> follow(PadButtons held) { return keys.follow(held, f); }
+    PadKeys keys;
 };
 
 PadAction down(int code) { return {Kind::KeyDown, code}; }
@@ -166,9 +161,7 @@ TEST_F(PadKeysTest, WhenThePadWorksThePanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MemoryPlatform p;
-        p.files["lvl1.txt"] = testing::kExampleLevel;
-        Game g{p, 5};
+        Game g{platform};
         ASSERT_TRUE(testing::start_up(g));
         c.setUp(g);
         EXPECT_EQ(pad_works_panels(g.form), c.panels);
