@@ -19,7 +19,7 @@ version=$(sed -n 's/^project(zorblax .*VERSION \([0-9.]*\)).*/\1/p' "$source_dir
 [[ $(field Version) == "$version" ]] || fail "Version is $(field Version), the project is $version"
 [[ $(field Section) == games ]] || fail "Section is $(field Section)"
 depends=$(field Depends)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 \
               fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 qt6-qpa-plugins; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done

@@ -56,6 +56,8 @@ void GameWindow::installKeyFilter() {
     hooks.keyUp = [this](int code) { Form_KeyUp(game_, code); };
     hooks.focusLost = [this] { Form_FocusLost(game_); };
     hooks.afterEvent = [this] { sync(); };
+    // The gamepad presses the same keys, through the same handlers.
+    pad_ = new PadInput(this, game_.form, *panels_, {hooks.keyDown, hooks.keyUp, hooks.afterEvent});
     keys_ = new KeyFilter(windowHandle(), std::move(hooks), this);
 }
 

@@ -10,6 +10,7 @@
 #include "game/form.h"
 #include "qt/form_timer.h"
 #include "qt/key_filter.h"
+#include "qt/pad_input.h"
 #include "qt/panels.h"
 #include "qt/play_field.h"
 #include "qt/qt_platform.h"
@@ -42,6 +43,7 @@ public:
     TickDriver& ticks() const { return *ticks_; }
     FormTimer& labelTimer() const { return *labelTimer_; }
     FormTimer& difficultyTimer() const { return *difficultyTimer_; }
+    PadInput& gamepad() const { return *pad_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +63,7 @@ private:
     FormTimer* labelTimer_;
     FormTimer* difficultyTimer_;
     KeyFilter* keys_ = nullptr;
+    PadInput* pad_ = nullptr;
     bool inTick_ = false;
     bool closing_ = false;
 };

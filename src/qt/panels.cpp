@@ -40,8 +40,10 @@ Panels::Panels(Game& game, render::PictureStore& pictures, QWidget* window, Disp
     addLineBox(entry, "Text2", f.Text2);
     ControlLabel* load = addLabel(entry, "Label8", f.Label8);
     connect(load, &ControlLabel::clicked, this, [this] { dispatch_(Label8_Click); });
+    addClickable(entry, load);
     ControlLabel* cancel = addLabel(entry, "Label9", f.Label9);
     connect(cancel, &ControlLabel::clicked, this, [this] { dispatch_(Label9_Click); });
+    addClickable(entry, cancel);
 
     ControlFrame* done = makeFrame(PanelKind::ProgressFrame, "progress_frame", window);
     addLabel(done, "Melons_inform", f.Melons_inform);
@@ -98,6 +100,7 @@ void Panels::addMenuItem(ControlFrame* panel, const char* name, Label& label, vo
     connect(w, &ControlLabel::released, this,
             [this, item] { dispatch_([item](Game&) { menu_label_MouseUp(*item); }); });
     connect(w, &ControlLabel::clicked, this, [this, onClick] { dispatch_(onClick); });
+    addClickable(panel, w);
 }
 
 ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&)) {
@@ -105,7 +108,13 @@ ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& 
     w->setObjectName(name);
     buttons_.emplace_back(w, &button);
     connect(w, &QPushButton::clicked, this, [this, onClick] { dispatch_(onClick); });
+    addClickable(panel, w);
     return w;
+}
+
+void Panels::addClickable(ControlFrame* panel, QWidget* item) {
+    for (std::size_t i = 0; i < frames_.size(); ++i)
+        if (frames_[i] == panel) clickables_[i].push_back(item);
 }
 
 void Panels::addLineBox(ControlFrame* panel, const char* name, TextBox& box) {

@@ -35,6 +35,10 @@ public:
     void mirror();
 
     ControlFrame* frame(PanelKind kind) const { return frames_[static_cast<std::size_t>(kind)]; }
+    // The buttons and menu items of a panel that a click acts on (for the gamepad).
+    const std::vector<QWidget*>& clickables(PanelKind kind) const {
+        return clickables_[static_cast<std::size_t>(kind)];
+    }
 
 private:
     ControlFrame* makeFrame(PanelKind kind, const char* name, QWidget* window);
@@ -44,6 +48,7 @@ private:
     void addLineBox(ControlFrame* panel, const char* name, TextBox& box);
     void addPicture(ControlFrame* panel, const char* name, const Sprite& sprite);
     void restack();
+    void addClickable(ControlFrame* panel, QWidget* item);
 
     Form1& form_;
     Dispatch dispatch_;
@@ -51,6 +56,7 @@ private:
     static constexpr std::size_t kPanelCount = 7;
     std::array<ControlFrame*, kPanelCount> frames_{};
     std::array<const Frame*, kPanelCount> frameControls_{};
+    std::array<std::vector<QWidget*>, kPanelCount> clickables_{};
     std::vector<PanelKind> stackingShown_;
     std::vector<std::pair<ControlLabel*, const Label*>> labels_;
     std::vector<std::pair<ControlButton*, const Button*>> buttons_;

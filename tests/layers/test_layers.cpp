@@ -32,9 +32,11 @@ const std::map<std::string, Layer>& layers() {
         {"art", {{}}},
         {"cli", {{"level", "game"}}},
         {"render", {{"art", "game"}, true}},
-        {"qt", {{"render", "art", "ui", "level", "game"}, true}},
+        {"input", {{"ui", "level", "game"}, true}},
+        {"qt", {{"render", "art", "input", "ui", "level", "game"}, true}},
         {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
-        {"app", {{"edit", "qt", "render", "art", "rate", "solve", "play", "ui", "level", "game", "cli"}, true}},
+        {"app",
+         {{"edit", "qt", "render", "art", "input", "rate", "solve", "play", "ui", "level", "game", "cli"}, true}},
     };
     return table;
 }
