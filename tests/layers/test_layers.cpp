@@ -30,10 +30,11 @@ const std::map<std::string, Layer>& layers() {
         {"solve", {{"play", "ui", "level", "game"}}},
         {"rate", {{"solve", "play", "ui", "level", "game"}}},
         {"art", {{}}},
+        {"sound", {{"game"}}},
         {"render", {{"art", "game"}, true}},
-        {"qt", {{"render", "art", "ui", "level", "game"}, true}},
+        {"qt", {{"render", "art", "sound", "ui", "level", "game"}, true}},
         {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
-        {"app", {{"edit", "qt", "render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
+        {"app", {{"edit", "qt", "render", "art", "sound", "rate", "solve", "play", "ui", "level", "game"}, true}},
     };
     return table;
 }
