@@ -9,6 +9,7 @@
 
 #include "game/form.h"
 #include "qt/form_timer.h"
+#include "qt/game_sounds.h"
 #include "qt/key_filter.h"
 #include "qt/panels.h"
 #include "qt/play_field.h"
@@ -36,6 +37,9 @@ public:
     // once the game has unloaded it.
     void sync();
 
+    // Plays the game's sounds from now on; `sounds` must outlive the window.
+    void setSounds(GameSounds* sounds);
+
     Game& game() { return game_; }
     PlayField* playField() const { return field_; }
     Panels& panels() const { return *panels_; }
@@ -61,6 +65,7 @@ private:
     FormTimer* labelTimer_;
     FormTimer* difficultyTimer_;
     KeyFilter* keys_ = nullptr;
+    GameSounds* sounds_ = nullptr;
     bool inTick_ = false;
     bool closing_ = false;
 };

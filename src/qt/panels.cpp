@@ -39,9 +39,9 @@ Panels::Panels(Game& game, render::PictureStore& pictures, QWidget* window, Disp
     ControlFrame* entry = makeFrame(PanelKind::Frame2, "Frame2", window);
     addLineBox(entry, "Text2", f.Text2);
     ControlLabel* load = addLabel(entry, "Label8", f.Label8);
-    connect(load, &ControlLabel::clicked, this, [this] { dispatch_(Label8_Click); });
+    connect(load, &ControlLabel::clicked, this, [this] { click(Label8_Click); });
     ControlLabel* cancel = addLabel(entry, "Label9", f.Label9);
-    connect(cancel, &ControlLabel::clicked, this, [this] { dispatch_(Label9_Click); });
+    connect(cancel, &ControlLabel::clicked, this, [this] { click(Label9_Click); });
 
     ControlFrame* done = makeFrame(PanelKind::ProgressFrame, "progress_frame", window);
     addLabel(done, "Melons_inform", f.Melons_inform);
@@ -97,15 +97,20 @@ void Panels::addMenuItem(ControlFrame* panel, const char* name, Label& label, vo
             [this, item] { dispatch_([item](Game&) { menu_label_MouseDown(*item); }); });
     connect(w, &ControlLabel::released, this,
             [this, item] { dispatch_([item](Game&) { menu_label_MouseUp(*item); }); });
-    connect(w, &ControlLabel::clicked, this, [this, onClick] { dispatch_(onClick); });
+    connect(w, &ControlLabel::clicked, this, [this, onClick] { click(onClick); });
 }
 
 ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& button, void (*onClick)(Game&)) {
     auto* w = new ControlButton(panel);
     w->setObjectName(name);
     buttons_.emplace_back(w, &button);
-    connect(w, &QPushButton::clicked, this, [this, onClick] { dispatch_(onClick); });
+    connect(w, &QPushButton::clicked, this, [this, onClick] { click(onClick); });
     return w;
+}
+
+void Panels::click(void (*onClick)(Game&)) {
+    emit itemClicked();
+    dispatch_(onClick);
 }
 
 void Panels::addLineBox(ControlFrame* panel, const char* name, TextBox& box) {

@@ -36,6 +36,10 @@ public:
 
     ControlFrame* frame(PanelKind kind) const { return frames_[static_cast<std::size_t>(kind)]; }
 
+signals:
+    // A menu item or a panel's button was clicked; emitted before its handler runs.
+    void itemClicked();
+
 private:
     ControlFrame* makeFrame(PanelKind kind, const char* name, QWidget* window);
     ControlLabel* addLabel(ControlFrame* panel, const char* name, Label& label);
@@ -44,6 +48,7 @@ private:
     void addLineBox(ControlFrame* panel, const char* name, TextBox& box);
     void addPicture(ControlFrame* panel, const char* name, const Sprite& sprite);
     void restack();
+    void click(void (*onClick)(Game&));
 
     Form1& form_;
     Dispatch dispatch_;

@@ -31,6 +31,7 @@ public:
     void set_game_paused(bool paused) { gamePaused_.store(paused, std::memory_order_relaxed); }
     // While a message is up every sound holds, and sounds asked for are dropped.
     void set_muted(bool muted) { muted_.store(muted, std::memory_order_relaxed); }
+    const std::vector<float>& clip(SoundId id) const { return clips_[static_cast<std::size_t>(id)]; }
     // Whether anything still has to be heard: a sound asked for or playing and not held.
     bool sounding() const;
 
