@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  libsdl2-dev                  # the game's sound: SDL's audio only
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
   # the Debian package: made by CPack, then checked

@@ -1,6 +1,7 @@
 #include "qt/sound_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,6 +17,19 @@ namespace {
 constexpr int kWantedRate = 48000;            // frames a second; the device may choose another
 constexpr const char* kAppName = "ZORBLAX!";  // the name the desktop's volume mixer shows
 constexpr std::chrono::milliseconds kDrainPoll{10};
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its complaints about a machine without a sound card to stderr; a game without
+// a device plays silently instead. SDL loads the same library, and so finds the handler set.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA: nothing to quieten
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&ignoreAlsaError);
+    // kept loaded for the rest of the run, with its handler
+}
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,6 +108,7 @@ void SoundOutput::open(const std::string& folder, int bufferFrames) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kAppName);
     // SDL would turn SIGINT and SIGTERM into events that nobody reads: the game must still end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio here: play silently
     audioInitialised_ = true;
 
