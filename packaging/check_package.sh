@@ -41,10 +41,13 @@ for side in 16 32 48 64 128 256; do expect+=("./usr/share/icons/hicolor/${side}x
 for f in "$source_dir"/data/lvl*.txt "$source_dir"/data/*.bmp "$source_dir"/data/*.BMP; do
   expect+=("./usr/share/games/zorblax/$(basename "$f")")
 done
+for f in "$source_dir"/data/sounds/*.wav; do expect+=("./usr/share/games/zorblax/sounds/$(basename "$f")"); done
 for p in "${expect[@]}"; do grep -qxF -- "$p" <<<"$paths" || fail "missing $p"; done
 # Nothing but the game's own files in its data folder (no drawings, no build files).
 data_count=$(grep -c '^\./usr/share/games/zorblax/.' <<<"$paths" || true)
-expected_data=$(ls "$source_dir"/data/lvl*.txt "$source_dir"/data/*.bmp "$source_dir"/data/*.BMP | wc -l)
+# the files, and the sounds' folder itself
+expected_data=$(( $(ls "$source_dir"/data/lvl*.txt "$source_dir"/data/*.bmp "$source_dir"/data/*.BMP \
+  "$source_dir"/data/sounds/*.wav | wc -l) + 1 ))
 [[ $data_count -eq $expected_data ]] || fail "data folder holds $data_count files, expected $expected_data"
 # Directories 755, commands 755, every other file 644.
 while read -r mode _ _ _ _ path _; do

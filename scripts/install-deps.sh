@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsdl2-dev                  # the gamepad: SDL's game controllers, nothing else of SDL
+  libsdl2-dev                  # the gamepad and the sound: SDL's game controllers and audio only
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev                 # the tools' command lines
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig

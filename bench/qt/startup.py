@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up to the first painted frame: the game against a bare Qt window of the same size,
-run alternately under one Xvfb. Prints both medians and their ratio (the game's should be
-at most 1.5 times the bare window's).
+run alternately under one Xvfb. Prints the medians and their ratios (the game's should be
+at most 1.5 times the bare window's). The game runs twice a round: with an audio device
+(SDL's dummy driver, which opens) and with none (a driver that fails).
 
 usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N]"""
 
@@ -37,18 +38,24 @@ def main():
 
     with xvfb() as display, game_folder(os.path.join(ROOT, "data")) as folder:
         env = environment(display, folder)
-        first_frame_ms(bare, folder, env)  # warm the file cache for both
-        first_frame_ms(game, folder, env)
-        game_ms, bare_ms = [], []
+        with_audio = dict(env, SDL_AUDIODRIVER="dummy")
+        no_device = dict(env, SDL_AUDIODRIVER="no-such-driver")
+        first_frame_ms(bare, folder, env)  # warm the file cache for all
+        first_frame_ms(game, folder, with_audio)
+        game_ms, silent_ms, bare_ms = [], [], []
         for _ in range(args.runs):
             bare_ms.append(first_frame_ms(bare, folder, env))
-            game_ms.append(first_frame_ms(game, folder, env))
+            game_ms.append(first_frame_ms(game, folder, with_audio))
+            silent_ms.append(first_frame_ms(game, folder, no_device))
 
-    g, b = statistics.median(game_ms), statistics.median(bare_ms)
+    b = statistics.median(bare_ms)
     print(f"runs: {args.runs} each, alternating, Xvfb")
-    print(f"bare Qt window, start to first frame: median {b:.1f} ms (min {min(bare_ms):.1f}, max {max(bare_ms):.1f})")
-    print(f"zorblax,        start to first frame: median {g:.1f} ms (min {min(game_ms):.1f}, max {max(game_ms):.1f})")
-    print(f"ratio game / bare: {g / b:.2f} (limit 1.50)")
+    print(f"bare Qt window,          start to first frame: median {b:.1f} ms "
+          f"(min {min(bare_ms):.1f}, max {max(bare_ms):.1f})")
+    for label, times in (("zorblax, audio device", game_ms), ("zorblax, no device", silent_ms)):
+        g = statistics.median(times)
+        print(f"{label + ',':24s} start to first frame: median {g:.1f} ms "
+              f"(min {min(times):.1f}, max {max(times):.1f}); ratio to bare {g / b:.2f} (limit 1.50)")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 """A private Xvfb display for the window measurements, and a working directory with a
-quiet level and the game's pictures."""
+quiet level, the game's pictures and its sounds."""
 
 import contextlib
 import os
@@ -32,7 +32,7 @@ def xvfb():
 
 @contextlib.contextmanager
 def game_folder(data_dir):
-    """A temporary working directory holding lvl1.txt and whatever pictures exist."""
+    """A temporary working directory holding lvl1.txt and whatever pictures and sounds exist."""
     folder = tempfile.mkdtemp(prefix="zorblax-bench-")
     try:
         with open(os.path.join(folder, "lvl1.txt"), "w") as f:
@@ -41,6 +41,9 @@ def game_folder(data_dir):
             source = os.path.join(data_dir, name)
             if os.path.exists(source):
                 shutil.copy(source, folder)
+        sounds = os.path.join(data_dir, "sounds")
+        if os.path.isdir(sounds):
+            shutil.copytree(sounds, os.path.join(folder, "sounds"))
         yield folder
     finally:
         shutil.rmtree(folder)

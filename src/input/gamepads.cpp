@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "input/sdl_subsystem.h"
 #include "input/stick_axis.h"
 
 namespace zorblax::input {
@@ -83,7 +84,7 @@ Gamepads::Gamepads() : pads_(std::make_unique<Pads>()) {}
 Gamepads::~Gamepads() {
     if (!pads_->started) return;
     pads_->closeAll();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    stop_sdl_subsystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepads::start() {
@@ -95,7 +96,7 @@ bool Gamepads::start() {
     SDL_SetHint(SDL_HINT_JOYSTICK_THREAD, "1");
     // The jump is the bottom face button on every pad, whatever letter it carries.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    if (!start_sdl_subsystem(SDL_INIT_GAMECONTROLLER)) return false;
     pads_->started = true;
     for (int i = 0; i < SDL_NumJoysticks(); ++i) pads_->add(i);
     return true;

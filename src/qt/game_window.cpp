@@ -46,6 +46,7 @@ GameWindow::GameWindow(Game& game, QtPlatform& platform)
 
 GameWindow::~GameWindow() {
     platform_.setMessageParent(nullptr);
+    platform_.setMessageShown(nullptr);
     stopEverything();
 }
 
@@ -75,9 +76,23 @@ bool GameWindow::load() {
     return playable;
 }
 
+void GameWindow::setSounds(GameSounds* sounds) {
+    sounds_ = sounds;
+    platform_.setMessageShown([this](bool shown) {
+        if (sounds_) sounds_->messageShown(shown);
+    });
+    connect(panels_, &Panels::itemClicked, this, [this] {
+        if (sounds_) sounds_->click();
+    });
+}
+
 void GameWindow::handle(const std::function<void(Game&)>& handler) {
     if (closing_) return;
+    // an event handled inside a tick (while it pumps events) is heard with the tick
+    const bool heard = sounds_ && !inTick_;
+    if (heard) sounds_->before(game_.form);
     handler(game_);
+    if (heard) sounds_->after(game_.form, sound::Step::Event);
     sync();
 }
 
@@ -85,7 +100,9 @@ void GameWindow::tickOnce() {
     // The tick may pump events (while it makes a level code); no second tick starts then.
     if (inTick_ || closing_) return;
     inTick_ = true;
+    if (sounds_) sounds_->before(game_.form);
     tick(game_);
+    if (sounds_) sounds_->after(game_.form, sound::Step::Tick);
     inTick_ = false;
     sync();
 }
@@ -98,6 +115,7 @@ void GameWindow::sync() {
         close();
         return;
     }
+    if (sounds_) sounds_->follow(game_.form);
     panels_->mirror();
     ticks_->follow();
     labelTimer_->follow();

@@ -9,6 +9,7 @@
 
 #include "game/form.h"
 #include "qt/form_timer.h"
+#include "qt/game_sounds.h"
 #include "qt/key_filter.h"
 #include "qt/pad_input.h"
 #include "qt/panels.h"
@@ -37,6 +38,9 @@ public:
     // once the game has unloaded it.
     void sync();
 
+    // Plays the game's sounds from now on; `sounds` must outlive the window.
+    void setSounds(GameSounds* sounds);
+
     Game& game() { return game_; }
     PlayField* playField() const { return field_; }
     Panels& panels() const { return *panels_; }
@@ -64,6 +68,7 @@ private:
     FormTimer* difficultyTimer_;
     KeyFilter* keys_ = nullptr;
     PadInput* pad_ = nullptr;
+    GameSounds* sounds_ = nullptr;
     bool inTick_ = false;
     bool closing_ = false;
 };

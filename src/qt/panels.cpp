@@ -39,10 +39,10 @@ Panels::Panels(Game& game, render::PictureStore& pictures, QWidget* window, Disp
     ControlFrame* entry = makeFrame(PanelKind::Frame2, "Frame2", window);
     addLineBox(entry, "Text2", f.Text2);
     ControlLabel* load = addLabel(entry, "Label8", f.Label8);
-    connect(load, &ControlLabel::clicked, this, [this] { dispatch_(Label8_Click); });
+    connect(load, &ControlLabel::clicked, this, [this] { click(Label8_Click); });
     addClickable(entry, load);
     ControlLabel* cancel = addLabel(entry, "Label9", f.Label9);
-    connect(cancel, &ControlLabel::clicked, this, [this] { dispatch_(Label9_Click); });
+    connect(cancel, &ControlLabel::clicked, this, [this] { click(Label9_Click); });
     addClickable(entry, cancel);
 
     ControlFrame* done = makeFrame(PanelKind::ProgressFrame, "progress_frame", window);
@@ -99,7 +99,7 @@ void Panels::addMenuItem(ControlFrame* panel, const char* name, Label& label, vo
             [this, item] { dispatch_([item](Game&) { menu_label_MouseDown(*item); }); });
     connect(w, &ControlLabel::released, this,
             [this, item] { dispatch_([item](Game&) { menu_label_MouseUp(*item); }); });
-    connect(w, &ControlLabel::clicked, this, [this, onClick] { dispatch_(onClick); });
+    connect(w, &ControlLabel::clicked, this, [this, onClick] { click(onClick); });
     addClickable(panel, w);
 }
 
@@ -107,7 +107,7 @@ ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& 
     auto* w = new ControlButton(panel);
     w->setObjectName(name);
     buttons_.emplace_back(w, &button);
-    connect(w, &QPushButton::clicked, this, [this, onClick] { dispatch_(onClick); });
+    connect(w, &QPushButton::clicked, this, [this, onClick] { click(onClick); });
     addClickable(panel, w);
     return w;
 }
@@ -115,6 +115,11 @@ ControlButton* Panels::addButton(ControlFrame* panel, const char* name, Button& 
 void Panels::addClickable(ControlFrame* panel, QWidget* item) {
     for (std::size_t i = 0; i < frames_.size(); ++i)
         if (frames_[i] == panel) clickables_[i].push_back(item);
+}
+
+void Panels::click(void (*onClick)(Game&)) {
+    emit itemClicked();
+    dispatch_(onClick);
 }
 
 void Panels::addLineBox(ControlFrame* panel, const char* name, TextBox& box) {

@@ -40,6 +40,10 @@ public:
         return clickables_[static_cast<std::size_t>(kind)];
     }
 
+signals:
+    // A menu item or a panel's button was clicked; emitted before its handler runs.
+    void itemClicked();
+
 private:
     ControlFrame* makeFrame(PanelKind kind, const char* name, QWidget* window);
     ControlLabel* addLabel(ControlFrame* panel, const char* name, Label& label);
@@ -49,6 +53,7 @@ private:
     void addPicture(ControlFrame* panel, const char* name, const Sprite& sprite);
     void restack();
     void addClickable(ControlFrame* panel, QWidget* item);
+    void click(void (*onClick)(Game&));
 
     Form1& form_;
     Dispatch dispatch_;

@@ -43,7 +43,9 @@ void QtPlatform::showMessage(const std::string& text) {
                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
                     messageParent_.data());
     box.setTextFormat(Qt::PlainText);
+    if (messageShown_) messageShown_(true);
     box.exec();
+    if (messageShown_) messageShown_(false);
 }
 
 void QtPlatform::pumpEvents() { QCoreApplication::processEvents(); }

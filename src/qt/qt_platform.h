@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "game/platform.h"
 #include "render/picture_store.h"
@@ -20,11 +21,14 @@ public:
 
     // The window that owns the message box; before the window exists the box stands alone.
     void setMessageParent(QWidget* parent) { messageParent_ = parent; }
+    // Told true just before a message goes up and false once it is gone.
+    void setMessageShown(std::function<void(bool)> shown) { messageShown_ = std::move(shown); }
     render::PictureStore& pictures() { return pictures_; }
 
 private:
     render::PictureStore pictures_;
     QPointer<QWidget> messageParent_;
+    std::function<void(bool)> messageShown_;
 };
 
 }  // namespace zorblax::qt

@@ -31,12 +31,14 @@ const std::map<std::string, Layer>& layers() {
         {"rate", {{"solve", "play", "ui", "level", "game"}}},
         {"art", {{}}},
         {"cli", {{"level", "game"}}},
+        {"sound", {{"game"}}},
         {"render", {{"art", "game"}, true}},
         {"input", {{"ui", "level", "game"}, true}},
-        {"qt", {{"render", "art", "input", "ui", "level", "game"}, true}},
+        {"qt", {{"render", "art", "input", "sound", "ui", "level", "game"}, true}},
         {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
         {"app",
-         {{"edit", "qt", "render", "art", "input", "rate", "solve", "play", "ui", "level", "game", "cli"}, true}},
+         {{"edit", "qt", "render", "art", "input", "sound", "rate", "solve", "play", "ui", "level", "game", "cli"},
+          true}},
     };
     return table;
 }
