@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Start-up to the first painted frame: the game against a bare Qt window of the same size,
-run alternately under one Xvfb. Prints both medians and their ratio (the game's should be
-at most 1.5 times the bare window's).
+run alternately under one Xvfb, or one headless weston with --platform wayland. Prints both
+medians and their ratio (the game's should be at most 1.5 times the bare window's).
+--env NAME=VALUE (repeatable) is given to both programs, to compare Qt's settings.
 
-usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N]"""
+usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N] [--platform xvfb|wayland]
+                           [--env NAME=VALUE ...]"""
 
 import argparse
+import contextlib
 import os
 import statistics
 import subprocess
 import time
 
+from wayland_display import weston
 from xvfb_display import environment, game_folder, xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,17 +30,33 @@ def first_frame_ms(command, cwd, env):
     raise RuntimeError(f"{command[0]} painted nothing: {out.stderr.strip()}")
 
 
+@contextlib.contextmanager
+def display(platform, folder):
+    """The probes' environment on the chosen display server, for as long as it runs."""
+    if platform == "wayland":
+        with weston() as wayland:
+            env = dict(os.environ)
+            env.pop("DISPLAY", None)  # nothing falls back to X11 unseen
+            env.update(wayland)
+            yield env
+    else:
+        with xvfb() as x_display:
+            yield environment(x_display, folder)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--platform", choices=["xvfb", "wayland"], default="xvfb")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE")
     args = parser.parse_args()
     probes = os.path.join(os.path.abspath(args.build), "bench", "qt")
     game = [os.path.join(probes, "game_probe"), "first-frame"]
     bare = [os.path.join(probes, "bare_window")]
 
-    with xvfb() as display, game_folder(os.path.join(ROOT, "data")) as folder:
-        env = environment(display, folder)
+    with game_folder(os.path.join(ROOT, "data")) as folder, display(args.platform, folder) as env:
+        env.update(item.split("=", 1) for item in args.env)
         first_frame_ms(bare, folder, env)  # warm the file cache for both
         first_frame_ms(game, folder, env)
         game_ms, bare_ms = [], []
@@ -45,7 +65,9 @@ def main():
             game_ms.append(first_frame_ms(game, folder, env))
 
     g, b = statistics.median(game_ms), statistics.median(bare_ms)
-    print(f"runs: {args.runs} each, alternating, Xvfb")
+    where = "headless weston" if args.platform == "wayland" else "Xvfb"
+    settings = " ".join(args.env) or "no extra settings"
+    print(f"runs: {args.runs} each, alternating, {where}, {settings}")
     print(f"bare Qt window, start to first frame: median {b:.1f} ms (min {min(bare_ms):.1f}, max {max(bare_ms):.1f})")
     print(f"zorblax,        start to first frame: median {g:.1f} ms (min {min(game_ms):.1f}, max {max(game_ms):.1f})")
     print(f"ratio game / bare: {g / b:.2f} (limit 1.50)")
