@@ -23,6 +23,8 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0
               fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 qt6-qpa-plugins; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
+recommends=$(field Recommends)
+[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends lacks qt6-wayland: $recommends"
 grep -qE ' md5sums *$' <<<"$info" || fail "no md5sums"
 
 # --- the file list: owner, mode and the files the game and the desktop need

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-wayland weston           # the window's tests again on a real, headless, compositor
   libsdl2-dev                  # the gamepad and the sound: SDL's game controllers and audio only
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev                 # the tools' command lines

@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Start-up to the first painted frame: the game against a bare Qt window of the same size,
-run alternately under one Xvfb. Prints the medians and their ratios (the game's should be
-at most 1.5 times the bare window's). The game runs twice a round: with an audio device
-(SDL's dummy driver, which opens) and with none (a driver that fails).
+run alternately under one Xvfb, or one headless weston with --platform wayland. Prints the
+medians and their ratios (the game's should be at most 1.5 times the bare window's). The
+game runs twice a round: with an audio device (SDL's dummy driver, which opens) and with
+none (a driver that fails). --env NAME=VALUE (repeatable) is given to every program, to
+compare Qt's settings.
 
-usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N]"""
+usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N] [--platform xvfb|wayland]
+                           [--env NAME=VALUE ...]"""
 
 import argparse
+import contextlib
 import os
 import statistics
 import subprocess
 import time
 
+from wayland_display import weston
 from xvfb_display import environment, game_folder, xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -27,17 +32,33 @@ def first_frame_ms(command, cwd, env):
     raise RuntimeError(f"{command[0]} painted nothing: {out.stderr.strip()}")
 
 
+@contextlib.contextmanager
+def display(platform, folder):
+    """The probes' environment on the chosen display server, for as long as it runs."""
+    if platform == "wayland":
+        with weston() as wayland:
+            env = dict(os.environ)
+            env.pop("DISPLAY", None)  # nothing falls back to X11 unseen
+            env.update(wayland)
+            yield env
+    else:
+        with xvfb() as x_display:
+            yield environment(x_display, folder)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--platform", choices=["xvfb", "wayland"], default="xvfb")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE")
     args = parser.parse_args()
     probes = os.path.join(os.path.abspath(args.build), "bench", "qt")
     game = [os.path.join(probes, "game_probe"), "first-frame"]
     bare = [os.path.join(probes, "bare_window")]
 
-    with xvfb() as display, game_folder(os.path.join(ROOT, "data")) as folder:
-        env = environment(display, folder)
+    with game_folder(os.path.join(ROOT, "data")) as folder, display(args.platform, folder) as env:
+        env.update(item.split("=", 1) for item in args.env)
         with_audio = dict(env, SDL_AUDIODRIVER="dummy")
         no_device = dict(env, SDL_AUDIODRIVER="no-such-driver")
         first_frame_ms(bare, folder, env)  # warm the file cache for all
@@ -49,7 +70,9 @@ def main():
             silent_ms.append(first_frame_ms(game, folder, no_device))
 
     b = statistics.median(bare_ms)
-    print(f"runs: {args.runs} each, alternating, Xvfb")
+    where = "headless weston" if args.platform == "wayland" else "Xvfb"
+    settings = " ".join(args.env) or "no extra settings"
+    print(f"runs: {args.runs} each, alternating, {where}, {settings}")
     print(f"bare Qt window,          start to first frame: median {b:.1f} ms "
           f"(min {min(bare_ms):.1f}, max {max(bare_ms):.1f})")
     for label, times in (("zorblax, audio device", game_ms), ("zorblax, no device", silent_ms)):

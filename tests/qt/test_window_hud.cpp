@@ -131,6 +131,10 @@ void WindowHud::pictureAtStartUp() {
     // Box 1 lies behind the lower left corner of the banner.
     WindowFixture fx({{"lvl1.txt", "6360;360;2;480;3720;615;135;3000;6600;1200;600;0;x;false;x;false;"}});
     QVERIFY(fx.start());
+    // A scaled run names the ratio its screen must give: a scale that never reached the
+    // window would otherwise pass as an unscaled run.
+    if (const QByteArray want = qgetenv("ZORBLAX_EXPECT_DPR"); !want.isEmpty())
+        QTRY_COMPARE(fx.window().devicePixelRatio(), want.toDouble());
     const QImage img = grab(fx);
     QCOMPARE(img.deviceIndependentSize().toSize(), QSize(875, 688));
     const auto& f = fx.form();

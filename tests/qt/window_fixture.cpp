@@ -48,6 +48,13 @@ bool WindowFixture::startAt(Integer level, std::uint64_t seed) {
     return ok;
 }
 
+bool WindowFixture::activate() {
+    window_->activateWindow();
+    // Not qWaitForWindowActive: where the platform cannot activate on request, that settles
+    // for an exposed window and reports success.
+    return QTest::qWaitFor([this] { return window_->isActiveWindow(); }, 1000);
+}
+
 void WindowFixture::keyDown(Qt::Key key, Qt::KeyboardModifiers mods) {
     QTest::keyPress(window_->windowHandle(), key, mods);
 }

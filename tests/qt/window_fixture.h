@@ -47,6 +47,11 @@ public:
         return window_->findChild<W*>(QString::fromLatin1(name));
     }
 
+    // Asks for the window to be made the active one and waits a little for it. False when
+    // it stays inactive: on Wayland only the compositor activates a window, with its
+    // keyboard focus, and a headless compositor has no keyboard.
+    bool activate();
+
     // A key through the window system path, as the keyboard delivers it.
     void keyDown(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     void keyUp(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
