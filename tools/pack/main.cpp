@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         command->formatter(app.get_formatter());
         command->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
+    if (argc < 2) return command_line.usage_error("a command is needed: make, check or open");
     if (const auto done = command_line.parse(argc, argv)) return *done;
 
     try {
