@@ -39,8 +39,6 @@ std::string not_a_file(archive_entry* entry) {
         case AE_IFCHR:
         case AE_IFBLK:
             return "a device";
-        case AE_IFIFO:
-            return "a pipe";
         default:
             return "not a plain file";
     }

@@ -6,7 +6,11 @@ namespace zorblax {
 
 namespace {
 
-std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+std::string amount(std::size_t bytes) {
+    return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB" : std::to_string(bytes) + " bytes";
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ void EntryCollector::add(const char* data, std::size_t size) {
     if (size > current_limit_ - current_->size()) too_large();
     unpacked_ += size;
     if (unpacked_ > limits_.unpacked)
-        throw BadPack("the pack unpacks to more than " + megabytes(limits_.unpacked) + " in all");
+        throw BadPack("the pack unpacks to more than " + amount(limits_.unpacked) + " in all by the time it reaches " +
+                      shown_name(current_name_));
     if (packed_bytes_ > 0 && unpacked_ > limits_.ratio_allowance && unpacked_ / limits_.ratio > packed_bytes_)
         throw BadPack("the pack unpacks to more than " + std::to_string(limits_.ratio) +
                       " times its size by the time it reaches " + shown_name(current_name_) +

@@ -41,6 +41,7 @@ T whole_of(const Json& object, const std::string& where, const char* key, T lowe
     if (value.is_number_unsigned()) {
         const auto n = value.get<std::uint64_t>();
         if (n > static_cast<std::uint64_t>(highest)) wrong(at, "is too large");
+        if (lowest > 0 && n < static_cast<std::uint64_t>(lowest)) wrong(at, "is out of range");
         return static_cast<T>(n);
     }
     const auto n = value.get<std::int64_t>();
