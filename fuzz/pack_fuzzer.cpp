@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pack = read_pack_archive(zip);
     } catch (const BadPack& bad) {
         const std::string why = bad.what();
-        check(!why.empty() && why.find('\n') == std::string::npos, "a refusal is one line");
+        if (why.empty() || why.find('\n') != std::string::npos) fuzz::fail("a refusal is one line, not: " + why);
         return 0;
     }
     check_limits(pack);

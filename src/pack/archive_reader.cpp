@@ -21,9 +21,14 @@ struct ArchiveFree {
 };
 using ReadArchive = std::unique_ptr<archive, ArchiveFree>;
 
+// libarchive's own words, on one line: some of its messages end in a line break.
 [[noreturn]] void damaged(archive* a) {
-    const char* why = archive_error_string(a);
-    throw BadPack(std::string("the pack is damaged or is no zip archive: ") + (why ? why : "it cannot be read"));
+    const char* said = archive_error_string(a);
+    std::string why = said ? said : "it cannot be read";
+    for (char& c : why)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    while (!why.empty() && why.back() == ' ') why.pop_back();
+    throw BadPack("the pack is damaged or is no zip archive: " + why);
 }
 
 // What a non-file entry is, for the message; empty for a plain file.
