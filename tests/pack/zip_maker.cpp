@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace zorblax::testing {
@@ -15,14 +16,24 @@ la_ssize_t append(archive*, void* out, const void* data, size_t size) {
 }
 
 void must(archive* a, int status) {
-    if (status < ARCHIVE_WARN) throw std::runtime_error(std::string("libarchive: ") + archive_error_string(a));
+    if (status >= ARCHIVE_WARN) return;
+    const char* why = archive_error_string(a);
+    throw std::runtime_error(std::string("libarchive: ") + (why ? why : "failed"));
 }
+
+struct WriteFree {
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+struct EntryFree {
+    void operator()(archive_entry* e) const { archive_entry_free(e); }
+};
 
 }  // namespace
 
 std::string make_zip(const std::vector<ZipEntry>& entries, const ZipOptions& options) {
     std::string out;
-    archive* a = archive_write_new();
+    const std::unique_ptr<archive, WriteFree> owned(archive_write_new());
+    archive* a = owned.get();
     must(a, archive_write_set_format_zip(a));
     if (options.store) must(a, archive_write_set_format_option(a, "zip", "compression", "store"));
     if (!options.passphrase.empty()) {
@@ -32,7 +43,8 @@ std::string make_zip(const std::vector<ZipEntry>& entries, const ZipOptions& opt
     archive_write_set_bytes_in_last_block(a, 1);
     must(a, archive_write_open2(a, &out, nullptr, append, nullptr, nullptr));
     for (const ZipEntry& e : entries) {
-        archive_entry* entry = archive_entry_new();
+        const std::unique_ptr<archive_entry, EntryFree> owned_entry(archive_entry_new());
+        archive_entry* entry = owned_entry.get();
         archive_entry_set_pathname(entry, e.name.c_str());
         switch (e.type) {
             case ZipEntry::Type::File:
@@ -51,10 +63,8 @@ std::string make_zip(const std::vector<ZipEntry>& entries, const ZipOptions& opt
         must(a, archive_write_header(a, entry));
         if (e.type == ZipEntry::Type::File && !e.bytes.empty())
             if (archive_write_data(a, e.bytes.data(), e.bytes.size()) < 0) must(a, ARCHIVE_FATAL);
-        archive_entry_free(entry);
     }
     must(a, archive_write_close(a));
-    archive_write_free(a);
     return out;
 }
 
