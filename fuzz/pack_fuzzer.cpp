@@ -45,13 +45,15 @@ std::string zip_of_entries(const std::string& recipe) {
         if (name_end == std::string::npos) break;
         std::size_t data_end = recipe.find('\0', name_end + 1);
         if (data_end == std::string::npos) data_end = recipe.size();
-        entries.push_back({recipe.substr(at, name_end - at), recipe.substr(name_end + 1, data_end - name_end - 1)});
+        // libarchive writes no entry without a name (and leaks its buffer when asked to)
+        if (name_end > at)
+            entries.push_back({recipe.substr(at, name_end - at), recipe.substr(name_end + 1, data_end - name_end - 1)});
         at = data_end + 1;
     }
     try {
         return testing::make_zip(entries);
     } catch (const std::exception&) {
-        return "";  // libarchive will not write such an entry (an empty name): nothing to read
+        return "";  // an entry libarchive will not write: nothing to read
     }
 }
 
