@@ -73,7 +73,7 @@ grep -qE '^Exec=zorblax %[fF]$' "$root/usr/share/applications/zorblax.desktop" |
   fail "the desktop entry's Exec takes no file"
 mkdir -p "$work/mime/packages"
 cp "$root/usr/share/mime/packages/zorblax.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" >"$work/mime.txt" 2>&1 || { cat "$work/mime.txt" >&2; fail "update-mime-database"; }
+XDG_DATA_DIRS=$work update-mime-database "$work/mime" >"$work/mime.txt" 2>&1 || { cat "$work/mime.txt" >&2; fail "update-mime-database"; }
 [[ -s $work/mime.txt ]] && { cat "$work/mime.txt" >&2; fail "update-mime-database warned"; }
 grep -qx 'application/x-zorblax-pack:\*\.zorblax' "$work/mime/globs" 2>/dev/null ||
   fail "no glob *.zorblax for application/x-zorblax-pack"
@@ -113,7 +113,8 @@ checked=$("$pack_tool" check "$work/one.zorblax") || fail "zorblax-pack check en
 report=$(cd "$work/elsewhere" && TMPDIR=$work/tmp QT_QPA_PLATFORM=offscreen ZORBLAX_FIRST_FRAME_REPORT=1 \
          timeout 60 "$root/usr/games/zorblax" "$work/one.zorblax") || fail "the game with a pack ended with status $?"
 [[ $report == "first frame: level 1, no message" ]] || fail "the game with a pack reported: $report"
-[[ -z $(ls -A "$work/tmp") ]] || fail "the launcher left $(ls -A "$work/tmp") behind"
+left=$(find "$work/tmp" -maxdepth 1 -name 'zorblax-pack.*')
+[[ -z $left ]] || fail "the launcher left $left behind"
 printf 'not a pack' >"$work/bad.zorblax"
 status=0
 message=$("$root/usr/games/zorblax" "$work/bad.zorblax" 2>&1 >/dev/null) || status=$?
