@@ -94,7 +94,8 @@ PackInfo parse_pack_info(std::string_view text) {
             if (depth > kNestingLimit) throw BadPack(std::string(kPackInfoName) + " is nested too deeply");
             return true;
         });
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // a syntax error, or a number too large for a double (1e400); the library says
         // e.g. "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
         const std::string what = error.what();
         const auto start = what.find("] ");

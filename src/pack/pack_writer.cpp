@@ -82,19 +82,22 @@ void save_pack(const Pack& pack, const fs::path& file) {
     std::string name = fresh.string();
     const int fd = mkstemp(name.data());
     if (fd < 0) throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+    int problem = 0;
+    for (std::size_t done = 0; done < bytes.size() && problem == 0;) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        done += static_cast<std::size_t>(wrote);
+        if (wrote > 0)
+            done += static_cast<std::size_t>(wrote);
+        else if (wrote == 0)
+            problem = ENOSPC;
+        else if (errno != EINTR)
+            problem = errno;
     }
-    const int saved_errno = errno;
     // mkstemp makes the file for its owner alone; a pack is for sharing
-    const bool written = done == bytes.size() && fchmod(fd, kEntryMode) == 0 && fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
+    if (problem == 0 && (fchmod(fd, kEntryMode) != 0 || fsync(fd) != 0)) problem = errno;
+    if (::close(fd) != 0 && problem == 0) problem = errno;
+    if (problem != 0) {
         ::unlink(name.c_str());
-        throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(saved_errno));
+        throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(problem));
     }
     std::error_code error;
     fs::rename(name, file, error);

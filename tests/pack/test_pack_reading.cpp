@@ -275,6 +275,7 @@ TEST(PackInfoJson, RefusesEachWrongTypeByItsKey) {
         {"", "is not valid JSON"},
         {"{\"format\": 1", "is not valid JSON"},
         {"{\"format\": 1, \"title\": \"\xff\"}", "is not valid JSON"},
+        {R"({"format": 1, "title": "t", "author": "a", "levels": [], "later": 1e400})", "is not valid JSON"},
         {"[]", "the top is not an object"},
         {R"({"title": "t", "author": "a", "levels": []})", "the top has no \"format\""},
         {R"({"format": "1", "title": "t", "author": "a", "levels": []})", "format is not a whole number"},
