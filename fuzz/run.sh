@@ -22,7 +22,7 @@ if [[ -f $fuzz_build/CMakeCache.txt ]] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang
 fi
 cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DZORBLAX_FUZZ=ON -DZORBLAX_WITH_QT=OFF -DZORBLAX_BENCH=OFF >/dev/null
-cmake --build "$fuzz_build" -j"$jobs" --target fuzz_level fuzz_level_code fuzz_input_script
+cmake --build "$fuzz_build" -j"$jobs" --target fuzz_level fuzz_level_code fuzz_input_script fuzz_pack
 
 failed=0
 run_fuzzer() {  # name, longest input in bytes, extra seed files...
@@ -60,6 +60,7 @@ run_fuzzer() {  # name, longest input in bytes, extra seed files...
 run_fuzzer level 33000 data/lvl*.txt
 run_fuzzer level_code 4096
 run_fuzzer input_script 4096 tests/solutions/lvl*.txt
+run_fuzzer pack 65536
 
 if [[ ! -f $sanitize_build/build.ninja ]]; then
   cmake -S . -B "$sanitize_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBLAX_SANITIZE=ON -DZORBLAX_WITH_QT=OFF >/dev/null

@@ -10,9 +10,10 @@ packages=(
   libsdl2-dev                  # the gamepad and the sound: SDL's game controllers and audio only
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev                 # the tools' command lines
+  libarchive-dev nlohmann-json3-dev nettle-dev  # level packs: zip, pack.json, SHA-256
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fontconfig
   # the Debian package: made by CPack, then checked
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   clang-14 libclang-rt-14-dev  # the fuzzers: clang with libFuzzer and the sanitizers
   python3                      # the level designs, checked against the shipped files
 )

@@ -93,10 +93,14 @@ public:
             return unexpected_or(error);
         } catch (const CLI::ArgumentMismatch& error) {
             // Arguments ran out: the last one is an option still waiting for its value.
-            if (argc > 1)
-                if (const CLI::Option* option = app_.get_option_no_throw(argv[argc - 1]);
-                    option != nullptr && option->get_items_expected_min() > 0)
+            if (argc > 1) {
+                // the tool's own options, or those of the command it was given ("make -o")
+                const CLI::Option* option = app_.get_option_no_throw(argv[argc - 1]);
+                for (const CLI::App* command : app_.get_subcommands())
+                    if (option == nullptr) option = command->get_option_no_throw(argv[argc - 1]);
+                if (option != nullptr && option->get_items_expected_min() > 0)
                     return usage_error(needs_value(argv[argc - 1]));
+            }
             return usage_error(error.what());
         } catch (const CLI::ParseError& error) {
             return usage_error(error.what());
@@ -112,7 +116,9 @@ public:
 private:
     // The first argument the tool does not know, or else `error`.
     int unexpected_or(const CLI::ParseError& error) {
-        const auto extras = app_.remaining();
+        auto extras = app_.remaining();
+        for (const CLI::App* command : app_.get_subcommands())
+            if (extras.empty()) extras = command->remaining();
         return usage_error(extras.empty() ? std::string(error.what()) : unexpected_argument(extras.front()));
     }
 

@@ -18,6 +18,8 @@ namespace {
 struct Layer {
     std::set<std::string> may_include;  // the layers below it that it may include
     bool toolkit = false;               // may include Qt and other libraries' headers
+    // Without the toolkit, the other headers it may include: a name, or a folder ending in "/".
+    std::vector<std::string> libraries = {};
 };
 
 // The arrows. A layer always includes its own headers; nothing includes app/.
@@ -30,21 +32,36 @@ const std::map<std::string, Layer>& layers() {
         {"solve", {{"play", "ui", "level", "game"}}},
         {"rate", {{"solve", "play", "ui", "level", "game"}}},
         {"art", {{}}},
-        {"cli", {{"level", "game"}}},
+        {"pack",
+         {{"rate", "solve", "play", "ui", "level", "game"},
+          false,
+          {"archive.h", "archive_entry.h", "nlohmann/json.hpp", "nettle/sha2.h", "fcntl.h", "unistd.h"}}},
+        {"cli", {{"level", "game"}, false, {"CLI/"}}},
         {"sound", {{"game"}}},
         {"render", {{"art", "game"}, true}},
         {"input", {{"ui", "level", "game"}, true}},
         {"qt", {{"render", "art", "input", "sound", "ui", "level", "game"}, true}},
-        {"edit", {{"render", "art", "rate", "solve", "play", "ui", "level", "game"}, true}},
+        {"edit", {{"render", "art", "pack", "rate", "solve", "play", "ui", "level", "game"}, true}},
         {"app",
-         {{"edit", "qt", "render", "art", "input", "sound", "rate", "solve", "play", "ui", "level", "game", "cli"},
+         {{"edit", "qt", "render", "art", "input", "sound", "pack", "rate", "solve", "play", "ui", "level", "game",
+           "cli"},
           true}},
     };
     return table;
 }
 
-// The one other library a layer without the toolkit may include, by its headers' folder.
-std::string library_of(const std::string& layer) { return layer == "cli" ? "CLI/" : ""; }
+// Whether `header` is one of `libraries`: a header's name, or a folder ending in "/".
+bool among(const std::string& header, const std::vector<std::string>& libraries) {
+    for (const std::string& library : libraries)
+        if (library.ends_with('/') ? header.starts_with(library) : header == library) return true;
+    return false;
+}
+
+std::string listed(const std::vector<std::string>& libraries) {
+    std::string list;
+    for (const std::string& library : libraries) list += (list.empty() ? "" : ", ") + library;
+    return list;
+}
 
 // One include against the arrows, e.g. "src/game/tick.cpp:4: game may not include qt/...".
 std::vector<std::string> wrong_arrows(const fs::path& src) {
@@ -79,11 +96,10 @@ std::vector<std::string> wrong_arrows(const fs::path& src) {
                     found.push_back(at + layer + " may not include " + name);
             } else if (std::regex_search(line, m, angled)) {
                 const std::string name = m[1];
-                const std::string library = library_of(layer);
-                const bool its_library = !library.empty() && name.starts_with(library);
-                if (!rules->second.toolkit && !its_library && !std::regex_match(name, standard))
+                const auto& libraries = rules->second.libraries;
+                if (!rules->second.toolkit && !among(name, libraries) && !std::regex_match(name, standard))
                     found.push_back(at + layer + " may include only the standard library" +
-                                    (library.empty() ? "" : " and " + library) + ", not <" + name + ">");
+                                    (libraries.empty() ? "" : " and " + listed(libraries)) + ", not <" + name + ">");
             }
         }
     }
@@ -112,6 +128,7 @@ protected:
         write("qt/window.h", "#pragma once\n#include <QWidget>\n#include \"game/tick.h\"\n");
         write("level/file.h", "#pragma once\n#include \"game/tick.h\"\n");
         write("cli/line.h", "#pragma once\n#include <CLI/CLI.hpp>\n#include <string>\n");
+        write("pack/zip.cpp", "#include <archive.h>\n#include <nlohmann/json.hpp>\n#include \"level/file.h\"\n");
     }
     void TearDown() override { fs::remove_all(root_); }
     void write(const std::string& name, const std::string& text) {
@@ -146,6 +163,16 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
         {"cli/x.h", "#include \"qt/window.h\"\n", "src/cli/x.h:1: cli may not include qt/window.h"},
         {"game/form.h", "#include <CLI/CLI.hpp>\n",
          "src/game/form.h:1: game may include only the standard library, not <CLI/CLI.hpp>"},
+        // packs may include their libraries by exact header, nothing else of theirs
+        {"pack/x.cpp", "#include <archive_private.h>\n",
+         "src/pack/x.cpp:1: pack may include only the standard library and archive.h, archive_entry.h, "
+         "nlohmann/json.hpp, nettle/sha2.h, fcntl.h, unistd.h, not <archive_private.h>"},
+        {"pack/x.cpp", "#include <nlohmann/json_fwd.hpp>\n",
+         "src/pack/x.cpp:1: pack may include only the standard library and archive.h, archive_entry.h, "
+         "nlohmann/json.hpp, nettle/sha2.h, fcntl.h, unistd.h, not <nlohmann/json_fwd.hpp>"},
+        {"pack/x.cpp", "#include \"qt/window.h\"\n", "src/pack/x.cpp:1: pack may not include qt/window.h"},
+        {"level/x.cpp", "#include <archive.h>\n",
+         "src/level/x.cpp:1: level may include only the standard library, not <archive.h>"},
     };
     for (const Case& c : cases) {
         write(c.file, c.text);
