@@ -15,13 +15,10 @@
 #include <cstring>
 #include <vector>
 
-#include "game/form.h"
 #include "probe_clock.h"
 #include "qt/application.h"
-#include "qt/game_sounds.h"
-#include "qt/game_window.h"
-#include "qt/qt_platform.h"
-#include "qt/sound_output.h"
+#include "qt/game_session.h"
+#include "qt/play_field.h"
 
 namespace {
 constexpr int kBannerMs = 2000;  // the Easy banner holds play this long
@@ -37,16 +34,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     zorblax::qt::prepareApplication(app);
-    zorblax::qt::SoundOutput output;
-    zorblax::qt::GameSounds sounds(output);
-    zorblax::qt::QtPlatform platform;
-    zorblax::Game game(platform);
-    zorblax::qt::GameWindow window(game, platform);
-    window.setSounds(&sounds);
-    // as the game does: the audio device opens once the first frame is up
-    QObject::connect(
-        window.playField(), &zorblax::qt::PlayField::framePainted, &app, [&output] { output.start(); },
-        Qt::SingleShotConnection);
+    zorblax::qt::GameSession session;  // the game as main() starts it
+    zorblax::qt::GameWindow& window = session.window();
 
     struct Tick {
         qint64 deadline, start;
