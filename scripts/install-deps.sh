@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-wayland weston           # the window's tests again on a real, headless, compositor
+  libwayland-dev               # one question to a Wayland compositor: who draws the frame
   libsdl2-dev                  # the gamepad and the sound: SDL's game controllers and audio only
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev                 # the tools' command lines

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Start-up to the first painted frame: the game against a bare Qt window of the same size,
-run alternately under one Xvfb, or one headless weston with --platform wayland. Prints the
-medians and their ratios (the game's should be at most 1.5 times the bare window's). The
-game runs twice a round: with an audio device (SDL's dummy driver, which opens) and with
-none (a driver that fails). --env NAME=VALUE (repeatable) is given to every program, to
-compare Qt's settings.
+run alternately under one Xvfb, one headless weston (--platform wayland) or one headless
+sway (--platform sway). Prints the medians and their ratios (the game's should be at most
+1.5 times the bare window's). The game runs twice a round: with an audio device (SDL's
+dummy driver, which opens) and with none (a driver that fails). On Wayland it runs a third
+time with Qt drawing the window's frame itself, which starts EGL: where the compositor
+draws frames (sway), that is what the game spares; where it does not (weston), Qt draws
+them either way. --env NAME=VALUE (repeatable) is given to every program, to compare Qt's
+settings.
 
-usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N] [--platform xvfb|wayland]
+usage: bench/qt/startup.py [--build BUILD_DIR] [--runs N] [--platform xvfb|wayland|sway]
                            [--env NAME=VALUE ...]"""
 
 import argparse
@@ -16,7 +19,7 @@ import statistics
 import subprocess
 import time
 
-from wayland_display import weston
+from wayland_display import sway, weston
 from xvfb_display import environment, game_folder, xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,8 +38,8 @@ def first_frame_ms(command, cwd, env):
 @contextlib.contextmanager
 def display(platform, folder):
     """The probes' environment on the chosen display server, for as long as it runs."""
-    if platform == "wayland":
-        with weston() as wayland:
+    if platform in ("wayland", "sway"):
+        with (weston() if platform == "wayland" else sway()) as wayland:
             env = dict(os.environ)
             env.pop("DISPLAY", None)  # nothing falls back to X11 unseen
             env.update(wayland)
@@ -50,7 +53,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--platform", choices=["xvfb", "wayland"], default="xvfb")
+    parser.add_argument("--platform", choices=["xvfb", "wayland", "sway"], default="xvfb")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE")
     args = parser.parse_args()
     probes = os.path.join(os.path.abspath(args.build), "bench", "qt")
@@ -62,22 +65,27 @@ def main():
         with_audio = dict(env, SDL_AUDIODRIVER="dummy")
         no_device = dict(env, SDL_AUDIODRIVER="no-such-driver")
         first_frame_ms(bare, folder, env)  # warm the file cache for all
+        # 0 keeps Qt's own frame: the game leaves a setting of the player's alone
+        qt_frames = dict(with_audio, QT_WAYLAND_DISABLE_WINDOWDECORATION="0")
         first_frame_ms(game, folder, with_audio)
-        game_ms, silent_ms, bare_ms = [], [], []
+        runs = {"zorblax, audio device": (with_audio, []), "zorblax, no device": (no_device, [])}
+        if args.platform != "xvfb":
+            runs["zorblax, Qt's own frame"] = (qt_frames, [])
+        bare_ms = []
         for _ in range(args.runs):
             bare_ms.append(first_frame_ms(bare, folder, env))
-            game_ms.append(first_frame_ms(game, folder, with_audio))
-            silent_ms.append(first_frame_ms(game, folder, no_device))
+            for settings, times in runs.values():
+                times.append(first_frame_ms(game, folder, settings))
 
     b = statistics.median(bare_ms)
-    where = "headless weston" if args.platform == "wayland" else "Xvfb"
+    where = {"xvfb": "Xvfb", "wayland": "headless weston", "sway": "headless sway"}[args.platform]
     settings = " ".join(args.env) or "no extra settings"
     print(f"runs: {args.runs} each, alternating, {where}, {settings}")
-    print(f"bare Qt window,          start to first frame: median {b:.1f} ms "
+    print(f"bare Qt window,           start to first frame: median {b:.1f} ms "
           f"(min {min(bare_ms):.1f}, max {max(bare_ms):.1f})")
-    for label, times in (("zorblax, audio device", game_ms), ("zorblax, no device", silent_ms)):
+    for label, (_, times) in runs.items():
         g = statistics.median(times)
-        print(f"{label + ',':24s} start to first frame: median {g:.1f} ms "
+        print(f"{label + ',':25s} start to first frame: median {g:.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}); ratio to bare {g / b:.2f} (limit 1.50)")
 
 

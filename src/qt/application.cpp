@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "qt/compositor_frames.h"
 #include "qt/game_fonts.h"
 
 namespace zorblax::qt {
@@ -13,6 +14,7 @@ void prepareApplication(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     QApplication::setFont(interfaceFont());
     app.setQuitOnLastWindowClosed(true);
+    leaveFramesToCompositor();  // before the first window: spares a GPU context on Wayland
 }
 
 }  // namespace zorblax::qt

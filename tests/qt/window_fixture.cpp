@@ -88,10 +88,16 @@ void WindowFixture::click(const char* name, Qt::MouseButton button) {
 
 void WindowFixture::playNow() { keyClick(Qt::Key_Escape); }
 
-MessageCatcher::MessageCatcher() {
+MessageCatcher::MessageCatcher(std::function<void()> whileShown) : whileShown_(std::move(whileShown)) {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
+        if (inside_) return;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (whileShown_) {
+                inside_ = true;
+                whileShown_();
+                inside_ = false;
+            }
             text = box->text();
             title = box->windowTitle();
             buttons = box->standardButtons();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "game/form.h"
@@ -75,9 +76,10 @@ private:
 };
 
 // Clicks OK on each modal message box that shows while it lives, and keeps its text.
+// `whileShown`, when given, runs under each box before it is closed.
 class MessageCatcher {
 public:
-    MessageCatcher();
+    explicit MessageCatcher(std::function<void()> whileShown = {});
     QString text;
     QString title;
     QMessageBox::StandardButtons buttons;
@@ -85,6 +87,8 @@ public:
 
 private:
     QTimer poll_;
+    std::function<void()> whileShown_;
+    bool inside_ = false;  // the poll fires again in any event loop run under the box
 };
 
 }  // namespace zorblax::qt::test
