@@ -2,28 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "game/tick.h"
 #include "support/game_fixture.h"
-
-// gcc cannot see that these replace the global pair together
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/heap_count.h"
 
 namespace zorblax {
 namespace {
@@ -45,12 +26,15 @@ TEST(TickAllocation, PlayTicksAllocateNothing) {
     fx.f.key_up = true;
 
     // collect melons, turn guards, lose lives to guards and the world: every phase has its turn
-    counting = true;
-    for (int i = 0; i < 3000 && !fx.f.unloaded; ++i) tick(fx.game);
-    counting = false;
+    long allocations = -1;
+    {
+        testing::HeapCount heap;
+        for (int i = 0; i < 3000 && !fx.f.unloaded; ++i) tick(fx.game);
+        allocations = heap.allocations();
+    }
     EXPECT_GT(fx.f.points, 0);
     EXPECT_TRUE(fx.f.died_in_level);
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -4,28 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "sound/mixer.h"
-
-// gcc cannot see that these replace the global pair together
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/heap_count.h"
 
 namespace zorblax::sound {
 namespace {
@@ -124,14 +106,13 @@ TEST(Mixer, AskingFasterThanTheMixDropsTheRestAndGoesOn) {
 TEST(Mixer, PlayingAndMixingAllocateNothing) {
     Mixer mixer(numbered_clips(300));
     std::vector<float> buffer(256);
-    counting = true;
+    const testing::HeapCount heap;
     for (int round = 0; round < 50; ++round) {
         mixer.play(static_cast<SoundId>(round % kSoundCount));
         mixer.set_game_paused(round % 7 == 0);
         mixer.mix(buffer);
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(heap.allocations(), 0);
 }
 
 }  // namespace
