@@ -29,6 +29,8 @@ const ReachCase kCases[] = {
     {"the exit in the air", "1000;2400;2;6000;-20000;300;300;0;3000;8000;300;1;3000;2700;x;false;x;false;", {}, true},
 };
 
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
 class Reachability : public testing::TestWithParam<ReachCase> {};
 
 TEST_P(Reachability, NamesWhatTheStartCannotReach) {
