@@ -1,11 +1,10 @@
 #include "edit/canvas_tools.h"
 
-#include <QStringList>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
 #include "edit/level_canvas.h"
-#include "level/level_writer.h"
 
 namespace zorblax::edit {
 
@@ -65,18 +64,23 @@ void SelectTool::press(LevelCanvas& canvas, QPointF at, Qt::KeyboardModifiers mo
 
     const ItemSet& sel = doc.selection();
     const double reach = kHandleReach * canvas.twipsPerScreenPixel();
-    const QRectF box = sel.size() == 1 ? doc.rect(*sel.begin()) : QRectF();
-    // a box small on screen is all handles; it is then grabbed to be moved
-    if (!shift && sel.size() == 1 && sel.begin()->kind == Kind::Box && box.width() > 4 * reach &&
-        box.height() > 4 * reach) {
+    // A handle wins over the body, however thin the box is on screen; only a press nearer
+    // the box's middle than the handle grabs the box itself, so that a box small on screen
+    // still moves.
+    if (!shift && sel.size() == 1 && sel.begin()->kind == Kind::Box) {
+        const QRectF box = doc.rect(*sel.begin());
         const auto hs = handles(box);
+        int nearest = -1;
+        double nearestDistance = reach;
         for (std::size_t i = 0; i < hs.size(); ++i) {
-            if (std::abs(hs[i].x() - at.x()) <= reach && std::abs(hs[i].y() - at.y()) <= reach) {
-                drag_ = Drag::Resize;
-                handle_ = static_cast<int>(i);
-                start_ = snapshot(doc, sel);
-                return;
-            }
+            const double d = std::max(std::abs(hs[i].x() - at.x()), std::abs(hs[i].y() - at.y()));
+            if (d <= nearestDistance) nearest = static_cast<int>(i), nearestDistance = d;
+        }
+        if (nearest >= 0 && QLineF(at, hs[static_cast<std::size_t>(nearest)]).length() < QLineF(at, box.center()).length()) {
+            drag_ = Drag::Resize;
+            handle_ = nearest;
+            start_ = snapshot(doc, sel);
+            return;
         }
     }
     ItemRef hit;
@@ -284,44 +288,6 @@ void moveSelected(LevelDocument& doc, float dx, float dy, int gesture) {
         c.after.top += dy;
     }
     doc.undoStack()->push(new ChangeItems(doc, QStringLiteral("Nudge"), std::move(changes), gesture));
-}
-
-QString copyText(const LevelDocument& doc) {
-    const auto num = [](float v) { return QString::fromStdString(level_number_text(v)); };
-    QString text;
-    for (const ItemRef& ref : doc.selection()) {
-        const ItemState s = doc.state(ref);
-        if (ref.kind == Kind::Box)
-            text += QStringLiteral("box %1 %2 %3 %4 %5\n")
-                        .arg(num(s.left), num(s.top), num(s.width), num(s.height), s.guard ? "guard" : "-");
-        else if (ref.kind == Kind::Melon)
-            text += QStringLiteral("melon %1 %2\n").arg(num(s.left), num(s.top));
-    }
-    return text;
-}
-
-bool pasteText(LevelDocument& doc, const QString& text, float offset) {
-    LevelDocument::Insertion add;
-    int box = static_cast<int>(doc.level().boxes.size()), melon = static_cast<int>(doc.level().melons.size());
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
-        std::vector<float> n;
-        bool ok = true;
-        for (int i = 1; i < f.size() && i <= 4 && ok; ++i) {
-            n.push_back(f[i].toFloat(&ok));
-            ok = ok && std::isfinite(n.back());
-        }
-        if (!ok) return false;
-        if (f.value(0) == "box" && n.size() == 4)
-            add.boxes.push_back({box++, {n[0] + offset, n[1] + offset, n[2], n[3], f.value(5) == "guard"}});
-        else if (f.value(0) == "melon" && n.size() == 2)
-            add.melons.push_back({melon++, {n[0] + offset, n[1] + offset, kMelonSize, kMelonSize, false}});
-        else
-            return false;
-    }
-    if (add.boxes.empty() && add.melons.empty()) return false;
-    doc.undoStack()->push(new AddOrRemoveItems(doc, QStringLiteral("Paste"), std::move(add), true));
-    return true;
 }
 
 }  // namespace selection_edits

@@ -103,9 +103,6 @@ namespace selection_edits {
 void deleteSelected(LevelDocument& doc);
 void toggleGuards(LevelDocument& doc);
 void moveSelected(LevelDocument& doc, float dx, float dy, int gesture = 0);
-// Copies in a form that pasteItems reads back; empty when nothing that can be copied is selected.
-QString copyText(const LevelDocument& doc);
-bool pasteText(LevelDocument& doc, const QString& text, float offset);
 }  // namespace selection_edits
 
 }  // namespace zorblax::edit

@@ -50,4 +50,12 @@ void AddOrRemoveItems::apply(bool add) {
     }
 }
 
+ReplaceLevel::ReplaceLevel(LevelDocument& doc, const QString& text, LevelData level)
+    : QUndoCommand(text), doc_(doc), before_(doc.level()), after_(std::move(level)) {}
+
+void ReplaceLevel::apply(const LevelData& level) {
+    doc_.setLevel(level);
+    doc_.touched();
+}
+
 }  // namespace zorblax::edit

@@ -46,6 +46,20 @@ private:
     bool adding_;
 };
 
+// The whole level replaced by another (a level pasted as text); the file it is saved to
+// stays the same.
+class ReplaceLevel : public QUndoCommand {
+public:
+    ReplaceLevel(LevelDocument& doc, const QString& text, LevelData level);
+    void undo() override { apply(before_); }
+    void redo() override { apply(after_); }
+
+private:
+    void apply(const LevelData& level);
+    LevelDocument& doc_;
+    LevelData before_, after_;
+};
+
 // A new gesture number for each drag, so that separate drags stay separate steps.
 int nextGesture();
 

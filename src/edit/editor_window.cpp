@@ -16,6 +16,7 @@
 #include "edit/problem_list.h"
 #include "edit/proof_status.h"
 #include "edit/property_panel.h"
+#include "edit/reach_check.h"
 #include "edit/tool_palette.h"
 #include "edit/window_action.h"
 
@@ -108,7 +109,7 @@ void EditorWindow::buildActions() {
     addAction(redo);
 
     new LevelClipboard(doc_, *canvas_, messages_, this);
-    add(
+    QAction* remove = add(
         "delete", tr("&Delete"), tr("Delete the selected boxes and melons (never the exit)"),
         [this] {
             const bool exitSelected = doc_.selection().count({ItemRef::Kind::Box, 0}) > 0;
@@ -119,9 +120,21 @@ void EditorWindow::buildActions() {
     add(
         "select_all", tr("Select &All"), tr("Select every box and melon"),
         [this] { doc_.setSelection(doc_.allBoxesAndMelons()); }, QKeySequence::SelectAll);
-    add(
+    QAction* guard = add(
         "guard", tr("&Guard on Box"), tr("Put a guard on the selected boxes, or take it off (G)"),
         [this] { selection_edits::toggleGuards(doc_); }, QKeySequence(Qt::Key_G));
+    // offered only when there is something for them to act on
+    auto enableForSelection = [this, remove, guard] {
+        bool boxes = false, melons = false;
+        for (const ItemRef& ref : doc_.selection()) {
+            boxes = boxes || ref.kind == ItemRef::Kind::Box;
+            melons = melons || ref.kind == ItemRef::Kind::Melon;
+        }
+        remove->setEnabled(boxes || melons);
+        guard->setEnabled(boxes);
+    };
+    connect(&doc_, &LevelDocument::selectionChanged, this, enableForSelection);
+    enableForSelection();
 
     add(
         "fit_level", tr("Fit &Level"), tr("Show the whole level"), [this] { canvas_->fitLevel(); },
@@ -156,7 +169,8 @@ void EditorWindow::buildMenus() {
     addNamed(file, *this, {"save", "save_as", "", "quit"});
 
     addNamed(menuBar()->addMenu(tr("&Edit")), *this,
-             {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "select_all", "guard"});
+             {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "copy_level", "paste_level", "", "select_all",
+              "guard"});
     addNamed(menuBar()->addMenu(tr("&View")), *this, {"fit_level", "fit_window", "zoom_in", "zoom_out", "", "snap"});
     addNamed(menuBar()->addMenu(tr("&Level")), *this, {"prove", "cancel_proof", "play"});
 
@@ -184,12 +198,14 @@ void EditorWindow::buildDocks() {
     auto* props = new QDockWidget(tr("Properties"), this);
     props->setObjectName("properties_dock");
     properties_ = new PropertyPanel(doc_, props);
+    connect(properties_, &PropertyPanel::told, this, [this](const QString& m) { messages_.tell(m); });
     props->setWidget(properties_);
     addDockWidget(Qt::RightDockWidgetArea, props);
 
     auto* probs = new QDockWidget(this);
     probs->setObjectName("problems_dock");
-    problems_ = new ProblemList(doc_, probs);
+    reach_ = new ReachCheck(doc_, this);
+    problems_ = new ProblemList(doc_, *reach_, probs);
     probs->setWindowTitle(problems_->title());
     connect(problems_, &ProblemList::titleChanged, probs, &QDockWidget::setWindowTitle);
     connect(problems_, &ProblemList::itemChosen, this, [this](ItemRef ref) {
@@ -202,6 +218,9 @@ void EditorWindow::buildDocks() {
 
 void EditorWindow::buildStatusLine() {
     auto* pointer = new QLabel(this);
+    pointer->setObjectName("pointer_at");
+    // as wide as the widest read-out, so that it does not shift the message beside it
+    pointer->setMinimumWidth(pointer->fontMetrics().horizontalAdvance(tr("-32768, -32768 twips")) + 8);
     auto* zoom = new QLabel(this);
     statusBar()->addPermanentWidget(pointer);
     statusBar()->addPermanentWidget(zoom);
@@ -221,6 +240,12 @@ void EditorWindow::play() {
         messages_.refuse(
             tr("Cannot play"),
             tr("The game could not read the level: %1.").arg(QString::fromStdString(doc_.faults().front().what)));
+        return;
+    }
+    if (launcher_.running()) {
+        // the game's window belongs to another program, which Qt cannot bring to the front
+        messages_.tell(tr("The game is already running: switch to its window, or close it to play the level as it "
+                          "is now."));
         return;
     }
     QString error;

@@ -22,6 +22,7 @@ class FileController;
 class ProblemList;
 class ProofStatus;
 class PropertyPanel;
+class ReachCheck;
 class ToolPalette;
 
 class EditorWindow : public QMainWindow {
@@ -42,6 +43,7 @@ public:
     QAction* action(const QString& objectName) const;
     ProofRunner& proofRunner() { return proof_; }
     GameLauncher& launcher() { return launcher_; }
+    ReachCheck& reachCheck() { return *reach_; }
 
     void prove();
     void play();
@@ -69,6 +71,7 @@ private:
     ToolPalette* tools_ = nullptr;
     PropertyPanel* properties_ = nullptr;
     ProblemList* problems_ = nullptr;
+    ReachCheck* reach_ = nullptr;
 };
 
 }  // namespace zorblax::edit

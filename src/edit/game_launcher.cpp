@@ -34,6 +34,10 @@ QString GameLauncher::gameProgram() {
 }
 
 bool GameLauncher::play(const LevelData& level, const QString& pictureFolder, QString& error) {
+    if (running()) {
+        error = tr("The game is already running.");
+        return false;
+    }
     const QString program = gameProgram();
     if (program.isEmpty()) {
         error = tr("The game (%1) was found neither beside the editor nor on the PATH.").arg(kGameName);
@@ -73,6 +77,7 @@ bool GameLauncher::play(const LevelData& level, const QString& pictureFolder, QS
         game->deleteLater();
         delete folder;
     });
+    game_ = game;
     game->start();
     if (!game->waitForStarted()) {
         error = tr("The game could not be started: %1").arg(game->errorString());

@@ -4,6 +4,8 @@
 // holding the level as lvl1.txt and the game's pictures.
 
 #include <QObject>
+#include <QPointer>
+#include <QProcess>
 #include <QString>
 
 #include "level/level_file.h"
@@ -23,8 +25,15 @@ public:
     // reason in `error`, when it cannot start. The folder goes when the game ends.
     bool play(const LevelData& level, const QString& pictureFolder, QString& error);
 
+    // A game started here has not ended yet. One game at a time: two would stand in each
+    // other's place on the screen and in the level maker's mind.
+    bool running() const { return game_ && game_->state() != QProcess::NotRunning; }
+
 signals:
     void gameEnded(int exitCode);
+
+private:
+    QPointer<QProcess> game_;
 };
 
 }  // namespace zorblax::edit

@@ -30,6 +30,9 @@ const QColor kOutsideWash(60, 70, 90, 70);  // over the world outside the window
 const QColor kFrameColour(20, 60, 160);
 const QColor kSelectColour(30, 90, 220);
 const QColor kRouteColour(230, 40, 160);
+const QColor kHiddenMelonColour(40, 200, 60);  // a melon's green, round a melon a guard hides
+constexpr double kHiddenShare = 0.5;            // of a melon's area under guards, to ring it
+constexpr double kLabelInset = 4;               // screen pixels between the frame's label and the canvas's edge
 
 }  // namespace
 
@@ -39,6 +42,8 @@ LevelCanvas::LevelCanvas(LevelDocument& doc, render::PictureStore& pictures, QWi
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(200, 150);
+    const Form1 design;  // until told otherwise, the window and whatever lies beyond it
+    fitted_ = doc_.bounds().united(QRectF(0, 0, design.Width, design.Height));
     connect(&doc_, &LevelDocument::levelChanged, this, &LevelCanvas::levelChanged);
     connect(&doc_, &LevelDocument::selectionChanged, this, qOverload<>(&QWidget::update));
     levelChanged();
@@ -71,10 +76,15 @@ QPointF LevelCanvas::toWidget(QPointF t) const { return (t / kTwips - origin_) *
 double LevelCanvas::twipsPerScreenPixel() const { return kTwips / zoom_; }
 
 void LevelCanvas::setZoom(double zoom, QPointF about) {
+    fitted_.reset();
     zoom = std::clamp(zoom, kLeastZoom, kMostZoom);
     const QPointF fixed = toTwips(about);
+    origin_ = fixed / kTwips - about / zoom;
+    zoomTo(zoom);
+}
+
+void LevelCanvas::zoomTo(double zoom) {
     zoom_ = zoom;
-    origin_ = fixed / kTwips - about / zoom_;
     painter_.forgetPrepared();
     painter_.prepareLevel(scene_.form(), devicePixelRatioF() * zoom_);
     emit zoomChanged(zoom_);
@@ -82,12 +92,19 @@ void LevelCanvas::setZoom(double zoom, QPointF about) {
 }
 
 void LevelCanvas::fit(const QRectF& twips) {
-    const QRectF r = twips.isEmpty() ? QRectF(0, 0, 13125, 10320) : twips;
+    fitted_ = twips.isEmpty() ? QRectF(0, 0, 13125, 10320) : twips;
+    applyFit();
+}
+
+void LevelCanvas::applyFit() {
+    const QRectF r = *fitted_;
     const double w = std::max(1.0, width() - 2 * kFitMargin), h = std::max(1.0, height() - 2 * kFitMargin);
-    const double z = std::min(w / (r.width() / kTwips), h / (r.height() / kTwips));
-    zoom_ = std::clamp(z, kLeastZoom, kMostZoom);
-    centreOn(r);
-    setZoom(zoom_, rect().center());
+    const double z = std::clamp(std::min(w / (r.width() / kTwips), h / (r.height() / kTwips)), kLeastZoom, kMostZoom);
+    origin_ = r.center() / kTwips - QPointF(width(), height()) / (2 * z);
+    if (z != zoom_)
+        zoomTo(z);
+    else
+        update();
 }
 
 void LevelCanvas::fitLevel() { fit(doc_.bounds()); }
@@ -98,9 +115,12 @@ void LevelCanvas::fitWindow() {
 }
 
 void LevelCanvas::centreOn(const QRectF& twips) {
+    fitted_.reset();
     origin_ = twips.center() / kTwips - QPointF(width(), height()) / (2 * zoom_);
     update();
 }
+
+QPointF LevelCanvas::pasteTarget() const { return pointerInside_ ? pointer_ : toTwips(QRectF(rect()).center()); }
 
 void LevelCanvas::setGrid(int twips) {
     grid_ = std::max(1, twips);
@@ -113,12 +133,7 @@ float LevelCanvas::snapped(float twips) const {
 }
 
 void LevelCanvas::resizeEvent(QResizeEvent*) {
-    if (!everShown_ && isVisible()) {
-        // the first view shows the window and whatever of the level lies beyond it
-        everShown_ = true;
-        const Form1 design;
-        fit(doc_.bounds().united(QRectF(0, 0, design.Width, design.Height)));
-    }
+    if (fitted_) applyFit();
 }
 
 // ---- drawing
@@ -142,6 +157,7 @@ void LevelCanvas::paintEvent(QPaintEvent*) {
     p.restore();
 
     paintWindowFrame(p);
+    paintHiddenMelons(p);
     paintRoute(p);
     paintSelection(p);
     if (tool_) tool_->paintOverlay(p, *this);
@@ -172,7 +188,56 @@ void LevelCanvas::paintWindowFrame(QPainter& p) {
     p.fillPath(outside.subtracted(inside), kOutsideWash);
     p.setPen(QPen(kFrameColour, 2));
     p.drawRect(frame);
-    p.drawText(frame.topLeft() + QPointF(4, -5), tr("window, 875 x 688"));
+    const QRectF label = windowLabelRect();
+    if (!label.isEmpty()) p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, tr("window, 875 x 688"));
+}
+
+QRectF LevelCanvas::windowLabelRect() const {
+    const Form1& form = scene_.form();
+    const QRectF frame(toWidget(QPointF(0, 0)), toWidget(QPointF(form.Width, form.Height)));
+    if (!frame.intersects(rect())) return {};
+    const QFontMetricsF fm(font());
+    const QSizeF size(fm.horizontalAdvance(tr("window, 875 x 688")) + 2, fm.height());
+    // above the frame's top-left corner, slid along the top edge to stay whole in view;
+    // with no room above the frame it is left out rather than drawn over the level
+    QPointF at = frame.topLeft() + QPointF(kLabelInset, -kLabelInset - size.height());
+    if (at.y() < 0 || at.y() > height() - size.height()) return {};
+    at.setX(std::clamp(at.x(), kLabelInset, std::max(kLabelInset, width() - kLabelInset - size.width())));
+    return QRectF(at, size);
+}
+
+std::vector<int> LevelCanvas::melonsUnderGuards() const {
+    const Form1& form = scene_.form();
+    std::vector<int> hidden;
+    const auto area = [](const Control& c) { return QRectF(c.Left, c.Top, c.Width, c.Height); };
+    for (std::size_t m = 1; m < form.Melon.size(); ++m) {
+        if (!form.Melon[m].Visible) continue;
+        const QRectF melon = area(form.Melon[m]);
+        double covered = 0;  // square twips; a melon a guard merely touches is still seen
+        for (const Sprite& guard : form.enemy) {
+            const QRectF both = guard.Visible ? area(guard).intersected(melon) : QRectF();
+            covered += both.width() * both.height();
+        }
+        if (covered >= kHiddenShare * melon.width() * melon.height()) hidden.push_back(static_cast<int>(m) - 1);
+    }
+    return hidden;
+}
+
+void LevelCanvas::paintHiddenMelons(QPainter& p) {
+    const std::vector<int> hidden = melonsUnderGuards();
+    if (hidden.empty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    for (const int m : hidden) {
+        const QRectF r = doc_.rect({ItemRef::Kind::Melon, m});
+        const QRectF w = QRectF(toWidget(r.topLeft()), toWidget(r.bottomRight())).adjusted(-3, -3, 3, 3);
+        p.setPen(QPen(Qt::white, 4));
+        p.drawEllipse(w);
+        p.setPen(QPen(kHiddenMelonColour, 2));
+        p.drawEllipse(w);
+    }
+    p.restore();
 }
 
 void LevelCanvas::paintSelection(QPainter& p) {
@@ -240,8 +305,11 @@ void LevelCanvas::mousePressEvent(QMouseEvent* e) {
 }
 
 void LevelCanvas::mouseMoveEvent(QMouseEvent* e) {
-    emit pointerAt(toTwips(e->position()));
+    pointer_ = toTwips(e->position());
+    pointerInside_ = rect().contains(e->position().toPoint());
+    emit pointerAt(pointer_);
     if (panning_) {
+        fitted_.reset();
         origin_ -= (e->position() - panFrom_) / zoom_;
         panFrom_ = e->position();
         update();
@@ -257,6 +325,11 @@ void LevelCanvas::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     if (e->button() == Qt::LeftButton && tool_) tool_->release(*this, toTwips(e->position()), e->modifiers());
+}
+
+void LevelCanvas::leaveEvent(QEvent* e) {
+    pointerInside_ = false;
+    QWidget::leaveEvent(e);
 }
 
 void LevelCanvas::wheelEvent(QWheelEvent* e) {

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "edit/level_document.h"
@@ -37,9 +38,19 @@ public:
     // ---- the view
     double zoom() const { return zoom_; }  // screen pixels per window pixel
     void setZoom(double zoom, QPointF aboutWidget);
+    // Fits what is asked to the canvas, and fits it again as the canvas changes size (the
+    // window laid out, shown, resized) until the view is zoomed or panned.
     void fitLevel();
     void fitWindow();
     void centreOn(const QRectF& twips);
+    // Where the middle of pasted items goes: the pointer when it is over the canvas, else
+    // the middle of the view. Twips.
+    QPointF pasteTarget() const;
+    // Where the label of the game's window is drawn: above the frame, always whole inside
+    // the canvas; empty when the frame is out of view or has no room above it. Widget pixels.
+    QRectF windowLabelRect() const;
+    // The melons that guards hide for the most part: outlined, so that they can be found.
+    std::vector<int> melonsUnderGuards() const;  // indices from 0
     QPointF toTwips(QPointF widget) const;
     QPointF toWidget(QPointF twips) const;
     double twipsPerScreenPixel() const;
@@ -66,15 +77,19 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
+    void leaveEvent(QEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
     void levelChanged();
     void fit(const QRectF& twips);
+    void applyFit();
+    void zoomTo(double zoom);
     void nudge(int dx, int dy);
     void paintGrid(QPainter& p, const QRectF& visibleTwips);
     void paintWindowFrame(QPainter& p);
     void paintSelection(QPainter& p);
+    void paintHiddenMelons(QPainter& p);
     void paintRoute(QPainter& p);
 
     LevelDocument& doc_;
@@ -84,8 +99,10 @@ private:
     std::shared_ptr<const Route> route_;
 
     double zoom_ = 1;
-    QPointF origin_;  // the window pixel at the widget's top-left
-    bool everShown_ = false;
+    QPointF origin_;                 // the window pixel at the widget's top-left
+    std::optional<QRectF> fitted_;   // twips: what the view keeps fitted, until zoomed or panned
+    QPointF pointer_;                // twips: where the pointer last was over the canvas
+    bool pointerInside_ = false;
 
     bool snap_ = true;
     int grid_ = 150;

@@ -1,9 +1,12 @@
 #pragma once
-// Cut, copy and paste of boxes and melons through the system clipboard, in a form of our
-// own (and as plain text beside it, for a look at what was copied).
+// Cut, copy and paste through the system clipboard, always as plain text so that it can
+// go through a chat message: boxes and melons as lines (item_text.h), placed round the
+// pointer when pasted, and the whole level as its file's text, checked as the game would
+// read it before anything changes.
 
 #include <QObject>
 
+class QAction;
 class QWidget;
 
 namespace zorblax::edit {
@@ -15,17 +18,21 @@ class LevelDocument;
 class LevelClipboard : public QObject {
     Q_OBJECT
 public:
-    // Adds the actions "copy", "cut" and "paste" to `window`.
+    // Adds the actions "copy", "cut", "paste", "copy_level" and "paste_level" to `window`.
     LevelClipboard(LevelDocument& doc, const LevelCanvas& canvas, EditorMessages& messages, QWidget* window);
 
 private:
-    void copy();
+    bool copy();
     void paste();
+    void copyLevel();
+    void pasteLevel();
+    void selectionChanged();
 
     LevelDocument& doc_;
     const LevelCanvas& canvas_;
     EditorMessages& messages_;
-    int pasteCount_ = 0;  // pastes since the last copy
+    QAction* copy_;
+    QAction* cut_;
 };
 
 }  // namespace zorblax::edit

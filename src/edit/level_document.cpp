@@ -27,6 +27,13 @@ LevelData designLevel() {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
+// The same box with a width and a height of at least 0.
+LevelBox normalised(LevelBox b) {
+    if (b.width < 0) b.left += b.width, b.width = -b.width;
+    if (b.height < 0) b.top += b.height, b.height = -b.height;
+    return b;
+}
+
 }  // namespace
 
 LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {
@@ -53,20 +60,26 @@ bool LevelDocument::open(const QString& path, QString& error) {
         error = QStringLiteral("%1 cannot be read: %2").arg(name, file.errorString());
         return false;
     }
-    if (file.size() >= static_cast<qint64>(kLevelFileLimit)) {
-        error = QStringLiteral("%1 is %2 bytes long; the game reads only level files shorter than %3 bytes.")
+    LevelData level;
+    if (!readLevelText(file.read(static_cast<qint64>(kLevelFileLimit)), name, level, error)) return false;
+    replaceLevel(std::move(level), QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool LevelDocument::readLevelText(const QByteArray& bytes, const QString& name, LevelData& level, QString& error) {
+    if (bytes.size() >= static_cast<qsizetype>(kLevelFileLimit)) {
+        error = QStringLiteral("%1 is %2 bytes long or more; the game reads only level files shorter than %3 bytes.")
                     .arg(name)
-                    .arg(file.size())
+                    .arg(bytes.size())
                     .arg(kLevelFileLimit);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     auto parsed = parse_level(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (auto* problem = std::get_if<LevelProblem>(&parsed)) {
         error = QStringLiteral("The game cannot read %1: %2.").arg(name, QString::fromStdString(problem->what));
         return false;
     }
-    replaceLevel(std::get<LevelData>(std::move(parsed)), QFileInfo(path).absoluteFilePath());
+    level = std::get<LevelData>(std::move(parsed));
     return true;
 }
 
@@ -191,7 +204,7 @@ void LevelDocument::setState(ItemRef ref, const ItemState& s) {
     if (!exists(ref)) return;
     switch (ref.kind) {
         case ItemRef::Kind::Box:
-            level_.boxes[at(ref.index)] = {s.left, s.top, s.width, s.height};
+            level_.boxes[at(ref.index)] = normalised({s.left, s.top, s.width, s.height});
             level_.guards[at(ref.index)] = s.guard;
             break;
         case ItemRef::Kind::Melon:
@@ -205,10 +218,16 @@ void LevelDocument::setState(ItemRef ref, const ItemState& s) {
     }
 }
 
+void LevelDocument::setLevel(const LevelData& level) {
+    level_ = level;
+    selection_.clear();
+    emit selectionChanged();
+}
+
 void LevelDocument::insert(const Insertion& items) {
     for (const auto& [index, s] : items.boxes) {
         const auto pos = static_cast<std::ptrdiff_t>(std::min(at(index), level_.boxes.size()));
-        level_.boxes.insert(level_.boxes.begin() + pos, LevelBox{s.left, s.top, s.width, s.height});
+        level_.boxes.insert(level_.boxes.begin() + pos, normalised({s.left, s.top, s.width, s.height}));
         level_.guards.insert(level_.guards.begin() + pos, s.guard);
     }
     for (const auto& [index, s] : items.melons) {

@@ -32,6 +32,10 @@ public:
     // Reads a level file as the game does. False, with a sentence in `error`, for a file
     // the game could not use either.
     bool open(const QString& path, QString& error);
+    // Reads the text of a whole level file (`name` says where it came from, for the
+    // message) as the game's loader would. False, with a sentence in `error`, for text the
+    // game could not use.
+    static bool readLevelText(const QByteArray& bytes, const QString& name, LevelData& level, QString& error);
     // Writes the level, all or nothing. Refuses a level the game could not read.
     bool save(const QString& path, QString& error);
     QString filePath() const { return path_; }
@@ -57,7 +61,11 @@ public:
     void setSelection(const ItemSet& items);
 
     // ---- raw changes, for the undo commands only
+    // A box given a negative width or height is turned round to the same place with a
+    // positive one, however the size came about: typed, dragged past the other edge or
+    // pasted.
     void setState(ItemRef ref, const ItemState& s);
+    void setLevel(const LevelData& level);  // the whole level at once; the file stays
     struct Insertion {
         std::vector<std::pair<int, ItemState>> boxes;   // final index, box; ascending
         std::vector<std::pair<int, ItemState>> melons;  // final index, melon; ascending

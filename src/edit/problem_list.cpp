@@ -1,8 +1,7 @@
 #include "edit/problem_list.h"
 
-#include <QStyle>
-
 #include "edit/level_document.h"
+#include "edit/reach_check.h"
 
 namespace zorblax::edit {
 
@@ -14,27 +13,42 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 
 }  // namespace
 
-ProblemList::ProblemList(LevelDocument& doc, QWidget* parent) : QListWidget(parent), doc_(doc) {
+ProblemList::ProblemList(LevelDocument& doc, const ReachCheck& reach, QWidget* parent)
+    : QListWidget(parent), doc_(doc), reach_(reach) {
     setObjectName("problems");
     setWordWrap(true);
-    setToolTip(tr("What keeps the game from reading the level; click one to go to it"));
+    setToolTip(tr("What keeps the game from reading the level, and what no way from the start reaches; click one "
+                  "to go to it"));
     connect(this, &QListWidget::itemClicked, this, &ProblemList::clicked);
     connect(&doc_, &LevelDocument::levelChanged, this, &ProblemList::refresh);
+    connect(&reach_, &ReachCheck::changed, this, &ProblemList::refresh);
     refresh();
 }
 
 QString ProblemList::title() const {
-    return doc_.faults().empty() ? tr("Problems") : tr("Problems (%1)").arg(doc_.faults().size());
+    const Unreached& cut = reach_.unreached();
+    const std::size_t n = doc_.faults().size() + cut.melons.size() + (cut.exit ? 1 : 0);
+    return n == 0 ? tr("Problems") : tr("Problems (%1)").arg(n);
+}
+
+void ProblemList::add(const QString& text, QStyle::StandardPixmap icon, LevelFault::Item kind, int index) {
+    auto* item = new QListWidgetItem(style()->standardIcon(icon), text, this);
+    item->setData(kItemRole, static_cast<int>(kind));
+    item->setData(kIndexRole, index);
 }
 
 void ProblemList::refresh() {
     clear();
-    for (const LevelFault& f : doc_.faults()) {
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                         QString::fromStdString(f.what), this);
-        item->setData(kItemRole, static_cast<int>(f.item));
-        item->setData(kIndexRole, f.index);
-    }
+    for (const LevelFault& f : doc_.faults())
+        add(QString::fromStdString(f.what), QStyle::SP_MessageBoxWarning, f.item, f.index);
+    // what the way-finding cannot reach does not stop a save, so it is marked apart
+    const Unreached& cut = reach_.unreached();
+    for (const int m : cut.melons)
+        add(tr("Melon %1: no way from the start reaches it").arg(m), QStyle::SP_MessageBoxInformation,
+            LevelFault::Item::Melon, m - 1);
+    if (cut.exit)
+        add(tr("The exit (box 0): no way from the start reaches it"), QStyle::SP_MessageBoxInformation,
+            LevelFault::Item::Box, 0);
     if (count() == 0) {
         auto* ok = new QListWidgetItem(tr("None: the game can read this level."), this);
         ok->setFlags(Qt::NoItemFlags);

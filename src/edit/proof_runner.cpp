@@ -54,6 +54,7 @@ ProofResult proveLevel(const LevelData& level, quint64 revision, const SolverOpt
     result.revision = revision;
     result.outcome = solved.outcome;
     result.why = QString::fromStdString(solved.why);
+    result.melonsNeverTaken = solved.melons_never_taken;
     result.seconds = solved.seconds;
     result.states = solved.states;
     if (solved.outcome == SolveOutcome::Solved) result.route = replayRoute(platform, options, solved);

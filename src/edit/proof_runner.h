@@ -19,6 +19,7 @@ struct ProofResult {
     quint64 revision = 0;  // the document revision that was proved
     SolveOutcome outcome = SolveOutcome::Cancelled;
     QString why;                         // when not solved
+    std::vector<int> melonsNeverTaken;   // when the solver gave up: numbered from 1
     std::shared_ptr<const Route> route;  // when solved
     double seconds = 0;
     std::size_t states = 0;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStringList>
 
+#include "edit/cancel_on_edit.h"
 #include "edit/editor_messages.h"
 #include "edit/level_canvas.h"
 #include "edit/level_document.h"
@@ -14,6 +16,19 @@ namespace zorblax::edit {
 namespace {
 
 constexpr double kProofTimeLimit = 60;  // seconds the solver may search
+
+// What a search that gave up never came to: the melons, or else the exit.
+QString neverReached(const ProofResult& proof, const LevelData& level) {
+    const std::vector<int>& never = proof.melonsNeverTaken;
+    if (never.size() == 1) return ProofStatus::tr(" It never reached melon %1.").arg(never.front());
+    if (!never.empty()) {
+        QStringList numbers;
+        for (const int m : never) numbers << QString::number(m);
+        return ProofStatus::tr(" It never reached melons %1.").arg(numbers.join(QStringLiteral(", ")));
+    }
+    return level.melons.empty() ? ProofStatus::tr(" It never reached the exit.")
+                                : ProofStatus::tr(" It took every melon but never reached the exit.");
+}
 
 }  // namespace
 
@@ -37,6 +52,12 @@ ProofStatus::ProofStatus(LevelDocument& doc, ProofRunner& runner, LevelCanvas& c
         refresh();
     });
     connect(&runner_, &ProofRunner::finished, this, &ProofStatus::finished);
+    cancelOnEdit(
+        doc_, this, [this] { return runner_.running(); },
+        [this] {
+            stoppedByEdit_ = true;
+            runner_.cancel();
+        });
     connect(&doc_, &LevelDocument::levelChanged, this, &ProofStatus::refresh);
     refresh();
 }
@@ -51,6 +72,7 @@ void ProofStatus::prove() {
         return;
     }
     lastProof_.reset();
+    stoppedByEdit_ = false;
     canvas_.setRoute(nullptr);
     progress_ = tr("Proving...");
     runner_.start(doc_.level(), doc_.revision(), kProofTimeLimit);
@@ -59,8 +81,11 @@ void ProofStatus::prove() {
 
 void ProofStatus::finished(const ProofResult& result) {
     progress_.clear();
-    lastProof_ = std::make_shared<const ProofResult>(result);
-    provedRevision_ = result.revision;
+    // a proof of a level that has changed since is about nothing there is: it is dropped
+    if (result.revision == doc_.revision()) {
+        lastProof_ = std::make_shared<const ProofResult>(result);
+        provedRevision_ = result.revision;
+    }
     refresh();
 }
 
@@ -71,6 +96,7 @@ void ProofStatus::refresh() {
         text = progress_;
     } else if (!current) {
         text = tr("Not proven: press F5 to prove this level winnable");
+        if (stoppedByEdit_) text += tr(" (the edit stopped the proof under way)");
     } else if (lastProof_->outcome == SolveOutcome::Solved) {
         const std::int64_t ticks = lastProof_->route ? lastProof_->route->ticks : 0;
         text = tr("Proven: won in %1 ticks (%2 s of play)")
@@ -80,7 +106,8 @@ void ProofStatus::refresh() {
     } else if (lastProof_->outcome == SolveOutcome::Cancelled) {
         text = tr("Not proven: the search was cancelled");
     } else {
-        text = tr("Not proven: the solver gave up: %1").arg(lastProof_->why);
+        text = tr("Not proven: the solver gave up: %1.").arg(lastProof_->why);
+        if (lastProof_->outcome != SolveOutcome::Unplayable) text += neverReached(*lastProof_, doc_.level());
     }
     label_->setText(text);
     canvas_.setRoute(current && lastProof_->route ? lastProof_->route : nullptr);

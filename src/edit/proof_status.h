@@ -47,6 +47,7 @@ private:
     quint64 provedRevision_ = ~quint64{0};
     std::shared_ptr<const ProofResult> lastProof_;
     QString progress_;
+    bool stoppedByEdit_ = false;
 };
 
 }  // namespace zorblax::edit

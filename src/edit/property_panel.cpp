@@ -18,6 +18,11 @@ namespace {
 constexpr double kFieldRange = 1.0e6;  // twips; beyond the game's range, so a wrong value can be typed and shown
 constexpr int kFieldDecimals = 2;
 const char* const kFieldNames[] = {"Left", "Top", "Width", "Height"};
+constexpr std::size_t kWidthField = 2, kHeightField = 3;
+
+QString counted(std::size_t n, const QString& one, const QString& many) {
+    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
 }  // namespace
 
 PropertyPanel::PropertyPanel(LevelDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
@@ -112,7 +117,10 @@ void PropertyPanel::refresh() {
     }
     std::size_t guards = 0;
     for (const bool g : level.guards) guards += g;
-    facts << tr("%1 boxes, %2 melons, %3 guards").arg(level.boxes.size()).arg(level.melons.size()).arg(guards);
+    facts << QStringLiteral("%1, %2, %3")
+                 .arg(counted(level.boxes.size(), tr("box"), tr("boxes")),
+                      counted(level.melons.size(), tr("melon"), tr("melons")),
+                      counted(guards, tr("guard"), tr("guards")));
     facts << tr("File: %1 of at most %2 bytes").arg(write_level(level).size()).arg(kLevelFileLimit - 1);
     level_->setText(facts.join('\n'));
 }
@@ -128,6 +136,13 @@ void PropertyPanel::fieldEdited(std::size_t field) {
     if (after == before) return;
     doc_.undoStack()->push(
         new ChangeItems(doc_, tr("Set %1").arg(tr(kFieldNames[field]).toLower()), {{item_, before, after}}));
+    // the document turns a box with a negative size round, as a drag past the other edge does
+    if (value < 0 && item_.kind == ItemRef::Kind::Box && (field == kWidthField || field == kHeightField))
+        emit told(field == kWidthField
+                      ? tr("A width cannot be negative: the box now reaches %1 twips left of where it began.")
+                            .arg(-value)
+                      : tr("A height cannot be negative: the box now reaches %1 twips above where it began.")
+                            .arg(-value));
 }
 
 void PropertyPanel::guardClicked(bool on) {

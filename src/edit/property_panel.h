@@ -21,6 +21,9 @@ public:
     // Shows the document as it is now.
     void refresh();
 
+signals:
+    void told(const QString& message);  // a word for the status line about what an edit did
+
 private:
     void fieldEdited(std::size_t field);
     void guardClicked(bool on);

@@ -5,7 +5,6 @@
 namespace zorblax {
 
 namespace {
-constexpr Integer kExitReach = 60;  // twips: the exit is touched from beside it
 constexpr float kUnreachable = NavigationGrid::kUnreachable;
 constexpr std::uint32_t kSetsBetweenClockReads = 256;
 

@@ -13,6 +13,9 @@
 
 namespace zorblax {
 
+// Twips: the exit is touched from beside it, so its goal reaches this far round it.
+inline constexpr Integer kExitReach = 60;
+
 class MelonTour {
 public:
     // Levels with up to this many melons get the best order; with more, each next

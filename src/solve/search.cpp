@@ -50,8 +50,9 @@ std::int32_t lowest_bottom_of(const Form1& f) {
     return lowest;
 }
 
-// The finest grid spacing, from kGridCell up, at which the level's way maps fit their memory.
-Integer grid_cell_for(const Form1& f) {
+}  // namespace
+
+Integer way_grid_cell(const Form1& f) {
     const std::size_t maps = static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0)) + 1;
     const std::size_t bytes_per_sample = maps * sizeof(float) + 2;  // and the grid's own two flags
     Integer cell = kGridCell;
@@ -60,10 +61,8 @@ Integer grid_cell_for(const Form1& f) {
     return cell;
 }
 
-}  // namespace
-
 LevelWays::LevelWays(const Form1& form, const Deadline& deadline)
-    : grid(form, grid_cell_for(form), deadline), tour(grid, form, deadline) {}
+    : grid(form, way_grid_cell(form), deadline), tour(grid, form, deadline) {}
 
 SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline)
     : start(start_game),
@@ -169,6 +168,13 @@ PlayerState Search::state_of(const Node& node) const {
 }
 
 PlayerState Search::nearest() const { return state_of(nodes_[nearest_]); }
+
+MelonSet Search::melons_ever_taken() const {
+    MelonSet all;
+    for (const MelonSet& set : melon_sets_)
+        for (std::size_t w = 0; w < all.bits.size(); ++w) all.bits[w] |= set.bits[w];
+    return all;
+}
 
 void Search::restore(const Node& node) {
     if (scratch_spoilt_) {

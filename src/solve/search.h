@@ -52,6 +52,10 @@ inline constexpr std::size_t kWorldRecordBytes = std::size_t{64} << 20;
 // the queue and in the table of states reached.
 inline constexpr std::size_t kBytesPerState = 75;
 
+// The spacing of the way-finding grid for `form`: the finest, from 60 twips up, at which
+// its way maps fit their memory.
+Integer way_grid_cell(const Form1& form);
+
 // The way-finding of a level. It depends only on the boxes, the melons' places and the
 // start, which never move during play, so every moment of one level can share it.
 struct LevelWays {
@@ -122,6 +126,8 @@ public:
     PlayerState nearest() const;
     std::int32_t nearest_tick() const { return nodes_[nearest_].tick; }
     float nearest_ahead() const { return nearest_ahead_; }
+    // Every melon taken in some state the search reached.
+    MelonSet melons_ever_taken() const;
 
 private:
     // A stored state, kept small: millions of them are held at once. The melons taken

@@ -101,11 +101,22 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
     const auto deadline = began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit));
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     SolveResult result;
+    Integer start_melons = 0;
+    MelonSet taken;  // by any search so far, for a search that gives up to say what it never took
+    auto note_taken = [&taken](const Search& search) {
+        const MelonSet more = search.melons_ever_taken();
+        for (std::size_t w = 0; w < taken.bits.size(); ++w) taken.bits[w] |= more.bits[w];
+    };
     auto finish = [&](SolveOutcome outcome, std::string why) {
         result.outcome = outcome;
         result.why = std::move(why);
         result.seconds = seconds();
         return result;
+    };
+    auto give_up = [&](SolveOutcome outcome, std::string why) {
+        for (Integer m = 0; m < start_melons; ++m)
+            if (!taken.has(static_cast<std::size_t>(m))) result.melons_never_taken.push_back(m + 1);
+        return finish(outcome, std::move(why));
     };
 
     Game start(platform, options.seed);
@@ -117,11 +128,12 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                                                     " melons; the solver keeps track of at most " +
                                                     std::to_string(kMaxSolverMelons));
 
+    start_melons = start.form.melon_count;
     SearchLevel shared(start, Deadline(deadline));
     if (!shared.prepared) {
         std::ostringstream why;
         why << "time limit of " << options.time_limit << " s reached while preparing the way maps";
-        return finish(SolveOutcome::TimeLimit, why.str());
+        return give_up(SolveOutcome::TimeLimit, why.str());
     }
     const std::size_t room = std::max<std::size_t>(options.state_limit / kStrategies.size(), 1);
     std::array<Runner, kStrategies.size()> runners;
@@ -145,13 +157,15 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                 for (const Runner& r : runners) {
                     if (!r.search) continue;
                     result.states += r.search->states();
+                    note_taken(*r.search);
                     if (options.log) log_search(*options.log, r, "out of time", shared, seconds());
                 }
                 std::ostringstream why;
                 why << "time limit of " << options.time_limit << " s reached (" << result.states << " states tried)";
-                return finish(SolveOutcome::TimeLimit, why.str());
+                return give_up(SolveOutcome::TimeLimit, why.str());
             }
             result.states += runner.search->states();
+            note_taken(*runner.search);
             if (progress == Search::Progress::Solved) {
                 if (options.log) log_search(*options.log, runner, "solved", shared, seconds());
                 result.runs = runner.search->solution();
@@ -172,7 +186,7 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
                 why << "search space exhausted: no sequence of the solver's moves (key sets held for 4, 8 or 16 "
                        "ticks) collects every melon and reaches the exit without losing a life ("
                     << result.states << " states tried)";
-                return finish(SolveOutcome::Exhausted, why.str());
+                return give_up(SolveOutcome::Exhausted, why.str());
             }
             runner.search.reset();
             if (finest) {
@@ -185,7 +199,7 @@ SolveResult solve_level(Platform& platform, std::int16_t level, const SolverOpti
     std::ostringstream why;
     why << "state limit of " << options.state_limit << " states reached by every search (" << result.states
         << " states tried)";
-    return finish(SolveOutcome::StateLimit, why.str());
+    return give_up(SolveOutcome::StateLimit, why.str());
 }
 
 }  // namespace zorblax

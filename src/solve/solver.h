@@ -51,6 +51,9 @@ struct SolveResult {
     int rounds = 0;              // searches begun (each strategy starts over finer when it runs dry)
     double seconds = 0;
     std::string why;  // when not solved: a sentence for the user
+    // When the search gave up (time, states or moves ran out): the melons, numbered from
+    // 1 as the game numbers them, that no state it reached had taken.
+    std::vector<int> melons_never_taken;
 };
 
 // Solves level `level` read through `platform`. A solution is replayed on a fresh game

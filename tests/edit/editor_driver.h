@@ -37,6 +37,13 @@ public:
         QTest::mouseRelease(&canvas(), button, mods, to);
     }
 
+    // The pointer over the canvas with no button held.
+    void hover(QPointF twips) {
+        const QPointF p = at(twips);
+        QMouseEvent move(QEvent::MouseMove, p, canvas().mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas(), &move);
+    }
+
     void click(QPointF twips, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::mouseClick(&canvas(), Qt::LeftButton, mods, at(twips));
     }

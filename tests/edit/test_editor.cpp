@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <variant>
 
@@ -100,7 +101,8 @@ void EditorTest::canvasDrawsWhatThePlayFieldDraws_data() {
 }
 
 // At zoom 1 over the window, the canvas shows the pixels the game's play field shows when
-// play begins, apart from the heads-up display, which is not part of the level.
+// play begins, apart from the heads-up display, which is not part of the level, and the
+// editor's own marks.
 void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
     QFETCH(int, level);
     constexpr int kWidth = 875, kHeight = 688;  // the window, in pixels
@@ -138,11 +140,24 @@ void EditorTest::canvasDrawsWhatThePlayFieldDraws() {
     QImage edited(kWidth, kHeight, QImage::Format_RGB32);
     canvas.render(&edited);
 
-    // the canvas marks the window's edge with a frame two pixels wide; inside it, every pixel
+    // the canvas marks the window's edge with a frame two pixels wide, and rings a melon
+    // that guards hide; every other pixel is the game's
     constexpr int kFrame = 2;
+    constexpr int kRing = 6;  // pixels round the melon
+    std::vector<QRect> rings;
+    for (const int m : canvas.melonsUnderGuards()) {
+        const QRectF r = doc.rect({ItemRef::Kind::Melon, m});
+        rings.push_back(QRectF(canvas.toWidget(r.topLeft()), canvas.toWidget(r.bottomRight()))
+                            .toAlignedRect()
+                            .adjusted(-kRing, -kRing, kRing, kRing));
+    }
+    const auto ringed = [&rings](int x, int y) {
+        return std::any_of(rings.begin(), rings.end(), [&](const QRect& r) { return r.contains(x, y); });
+    };
     int differing = 0;
     for (int y = kFrame; y < kHeight - kFrame; ++y)
-        for (int x = kFrame; x < kWidth - kFrame; ++x) differing += played.pixel(x, y) != edited.pixel(x, y);
+        for (int x = kFrame; x < kWidth - kFrame; ++x)
+            differing += played.pixel(x, y) != edited.pixel(x, y) && !ringed(x, y);
     if (differing) {
         played.save(QStringLiteral("played_%1.png").arg(level));
         edited.save(QStringLiteral("edited_%1.png").arg(level));
@@ -232,11 +247,11 @@ void EditorTest::invalidEditsAreListedAndRefused_data() {
         d.drag({3000, 3000}, {6000, 3300});
         typeInto("field_width", d, "32767.5");
     }) << "Box 1: its width is 32767.5" << 1 << -1;
-    QTest::newRow("a height below the range") << Edit([](EditorDriver& d) {
+    QTest::newRow("a height typed below the range") << Edit([](EditorDriver& d) {
         d.key(Qt::Key_B);
         d.drag({3000, 3000}, {6000, 3300});
-        typeInto("field_height", d, "-32769");
-    }) << "Box 1: its height is -32769" << 1 << -1;
+        typeInto("field_height", d, "-32769");  // turned round: the box reaches up instead
+    }) << "Box 1: its height is 32769" << 1 << -1;
     QTest::newRow("a melon's top typed out of range") << Edit([](EditorDriver& d) {
         d.key(Qt::Key_M);
         d.click({4000, 4000});
@@ -382,11 +397,15 @@ void EditorTest::selectAllCopyPasteAndNudge() {
     d.click({4000, 2000}, Qt::ShiftModifier);
     QCOMPARE(doc.selection().size(), 2u);
     d.key(QKeySequence(QKeySequence::Copy));
+    // the copies' middle goes to the pointer: one grid step right and down of the originals'
+    d.hover({4500 + 150, 2625 + 150});
     d.key(QKeySequence(QKeySequence::Paste));
     QCOMPARE(doc.level().boxes.size(), 3u);
     QCOMPARE(doc.level().melons.size(), 2u);
     QVERIFY(doc.level().guards[2]);  // the copy keeps its guard
     QCOMPARE(doc.level().boxes[2].left, doc.level().boxes[1].left + 150);
+    QCOMPARE(doc.level().boxes[2].top, doc.level().boxes[1].top + 150);
+    QCOMPARE(doc.level().melons[1].left, doc.level().melons[0].left + 150);
     // the pasted pair is selected: nudge it one grid step left
     const float before = doc.level().melons[1].left;
     QTest::keyClick(&d.canvas(), Qt::Key_Left);
@@ -499,12 +518,11 @@ void EditorTest::proofRunsAsideAndCanBeCancelled() {
     QVERIFY(finished.wait(10000));
     QVERIFY2(d.window.proofStatus().contains("cancelled"), qPrintable(d.window.proofStatus()));
 
-    // an edit while a proof runs leaves the level unproven, whatever the proof finds
+    // an edit while a proof runs stops it and leaves the level unproven
     d.key(Qt::Key_F5);
     QVERIFY(progress.wait(10000));
     d.key(QKeySequence(QKeySequence::SelectAll));
     QTest::keyClick(&d.canvas(), Qt::Key_Up);
-    d.key(Qt::Key_Escape);
     QVERIFY(finished.wait(10000));
     QVERIFY2(d.window.proofStatus().startsWith("Not proven: press F5"), qPrintable(d.window.proofStatus()));
 }
@@ -525,10 +543,19 @@ void EditorTest::playStartsTheGameOnTheLevel() {
     for (const char* picture :
          {"melon.bmp", "ninja2right.bmp", "ninja2left.bmp", "heroictoastright.BMP", "heroictoastleft.BMP"})
         QVERIFY2(folder.exists(picture), picture);
+    // Play again while it runs starts no second game in the same place, and says so
+    d.key(Qt::Key_F6);
+    QCOMPARE(d.window.launcher().findChildren<QProcess*>().size(), 1);
+    QVERIFY2(d.window.lastMessage().contains("already running"), qPrintable(d.window.lastMessage()));
     QSignalSpy ended(&d.window.launcher(), &GameLauncher::gameEnded);
     game->kill();
     QVERIFY(ended.wait(10000));
     QTRY_VERIFY(!folder.exists());  // the folder goes with the game
+    d.key(Qt::Key_F6);             // once it has ended, Play starts it again
+    QTRY_COMPARE(d.window.launcher().findChildren<QProcess*>().size(), 1);
+    QVERIFY(d.window.launcher().running());
+    d.window.launcher().findChildren<QProcess*>().front()->kill();
+    QVERIFY(ended.wait(10000));
 }
 
 QTEST_MAIN(EditorTest)
