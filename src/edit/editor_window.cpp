@@ -16,6 +16,9 @@
 #include "edit/problem_list.h"
 #include "edit/proof_status.h"
 #include "edit/property_panel.h"
+#include "edit/rating_panel.h"
+#include "edit/rating_status.h"
+#include "edit/test_from_here.h"
 #include "edit/tool_palette.h"
 #include "edit/window_action.h"
 
@@ -44,6 +47,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(canvas_);
     files_ = new FileController(doc_, pictures_, messages_, this);
     proofStatus_ = new ProofStatus(doc_, proof_, *canvas_, messages_, this);
+    ratingStatus_ = new RatingStatus(doc_, *canvas_, messages_, this);
     buildStatusLine();
     buildActions();
     buildMenus();
@@ -57,6 +61,10 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         canvas_->fitLevel();
     });
     connect(&launcher_, &GameLauncher::gameEnded, this, [this] { messages_.tell(tr("The game has ended.")); });
+    // a proof of a level that has changed since would be thrown away: stop it now
+    connect(&doc_, &LevelDocument::levelChanged, this, [this] {
+        if (proof_.running()) proof_.cancel();
+    });
 
     canvas_->setFocus();  // arrows nudge and Space pans from the start
     refreshTitle();
@@ -68,6 +76,7 @@ EditorWindow::~EditorWindow() {
     // game ended as its process goes); nothing of the window may answer by then.
     launcher_.disconnect();
     proof_.disconnect();
+    ratingStatus_->disconnect();
     doc_.undoStack()->disconnect();
     doc_.disconnect();
 }
@@ -145,6 +154,7 @@ void EditorWindow::buildActions() {
         "play", tr("P&lay"),
         tr("Play this level in the game (F6). The game always begins at level 1, so it is played as level 1"),
         [this] { play(); }, QKeySequence(Qt::Key_F6));
+    new TestFromHere(doc_, *canvas_, launcher_, pictures_, messages_, this);
 
     tools_ = new ToolPalette(*canvas_, this);
 }
@@ -158,7 +168,8 @@ void EditorWindow::buildMenus() {
     addNamed(menuBar()->addMenu(tr("&Edit")), *this,
              {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "select_all", "guard"});
     addNamed(menuBar()->addMenu(tr("&View")), *this, {"fit_level", "fit_window", "zoom_in", "zoom_out", "", "snap"});
-    addNamed(menuBar()->addMenu(tr("&Level")), *this, {"prove", "cancel_proof", "play"});
+    addNamed(menuBar()->addMenu(tr("&Level")), *this,
+             {"prove", "cancel_proof", "rate", "cancel_rating", "", "play", "test_from_here"});
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     QToolBar* bar = addToolBar(tr("Tools"));
@@ -177,7 +188,7 @@ void EditorWindow::buildMenus() {
     connect(grid, &QSpinBox::valueChanged, canvas_, &LevelCanvas::setGrid);
     bar->addWidget(grid);
     bar->addSeparator();
-    addNamed(bar, *this, {"fit_level", "fit_window", "", "prove", "cancel_proof", "play"});
+    addNamed(bar, *this, {"fit_level", "fit_window", "", "prove", "cancel_proof", "rate", "cancel_rating", "play"});
 }
 
 void EditorWindow::buildDocks() {
@@ -186,6 +197,11 @@ void EditorWindow::buildDocks() {
     properties_ = new PropertyPanel(doc_, props);
     props->setWidget(properties_);
     addDockWidget(Qt::RightDockWidgetArea, props);
+
+    auto* rating = new QDockWidget(tr("Rating"), this);
+    rating->setObjectName("rating_dock");
+    rating->setWidget(ratingStatus_->panel());
+    addDockWidget(Qt::RightDockWidgetArea, rating);
 
     auto* probs = new QDockWidget(this);
     probs->setObjectName("problems_dock");
@@ -206,6 +222,7 @@ void EditorWindow::buildStatusLine() {
     statusBar()->addPermanentWidget(pointer);
     statusBar()->addPermanentWidget(zoom);
     statusBar()->addPermanentWidget(proofStatus_->label());
+    statusBar()->addPermanentWidget(ratingStatus_->label());
     connect(canvas_, &LevelCanvas::pointerAt, pointer,
             [pointer](QPointF t) { pointer->setText(tr("%1, %2 twips").arg(qRound(t.x())).arg(qRound(t.y()))); });
     connect(canvas_, &LevelCanvas::zoomChanged, zoom,
@@ -234,6 +251,7 @@ void EditorWindow::play() {
 void EditorWindow::closeEvent(QCloseEvent* e) {
     if (files_->maybeSave()) {
         proof_.cancel();
+        ratingStatus_->cancel();
         e->accept();
     } else {
         e->ignore();

@@ -22,6 +22,7 @@ class FileController;
 class ProblemList;
 class ProofStatus;
 class PropertyPanel;
+class RatingStatus;
 class ToolPalette;
 
 class EditorWindow : public QMainWindow {
@@ -42,6 +43,7 @@ public:
     QAction* action(const QString& objectName) const;
     ProofRunner& proofRunner() { return proof_; }
     GameLauncher& launcher() { return launcher_; }
+    RatingStatus& ratingStatus() { return *ratingStatus_; }
 
     void prove();
     void play();
@@ -66,6 +68,7 @@ private:
     LevelCanvas* canvas_;
     FileController* files_;
     ProofStatus* proofStatus_;
+    RatingStatus* ratingStatus_;
     ToolPalette* tools_ = nullptr;
     PropertyPanel* properties_ = nullptr;
     ProblemList* problems_ = nullptr;

@@ -59,6 +59,11 @@ void LevelCanvas::picturesChanged() {
     levelChanged();
 }
 
+void LevelCanvas::addOverlay(const CanvasOverlay* overlay) {
+    overlays_.push_back(overlay);
+    update();
+}
+
 void LevelCanvas::setRoute(std::shared_ptr<const Route> route) {
     route_ = std::move(route);
     update();
@@ -143,6 +148,7 @@ void LevelCanvas::paintEvent(QPaintEvent*) {
 
     paintWindowFrame(p);
     paintRoute(p);
+    for (const CanvasOverlay* overlay : overlays_) overlay->paintOver(p, *this);
     paintSelection(p);
     if (tool_) tool_->paintOverlay(p, *this);
 }

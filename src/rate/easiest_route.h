@@ -25,10 +25,10 @@ namespace zorblax {
 
 struct RouteOptions {
     TimingModel model;
-    std::uint64_t seed = 1;       // the guards of the game the route is made in
-    int planning_trials = 32;     // tries per move while routes are compared
-    double time_limit = 60;       // seconds for the whole search
-    std::ostream* log = nullptr;  // each rest taken, when wanted
+    std::uint64_t seed = 1;                     // the guards of the game the route is made in
+    int planning_trials = 32;                   // tries per move while routes are compared
+    double time_limit = 60;                     // seconds for the whole search
+    std::ostream* log = nullptr;                // each rest taken, when wanted
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
 };
 

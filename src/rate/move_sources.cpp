@@ -92,8 +92,7 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
         for (bool looking = true; looking;) {
             stopped = false;
             Search::Progress progress = Search::Progress::Searching;
-            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions &&
-                   may_go_on())
+            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions && may_go_on())
                 progress = search.advance(kExpansionsPerStep, deadline_);
             if (progress != Search::Progress::Solved) break;
             found = true;

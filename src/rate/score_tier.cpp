@@ -12,10 +12,14 @@ ScoreTier score_tier(double score, double hardest_success, double expected_lives
 
 std::string_view tier_name(ScoreTier tier) {
     switch (tier) {
-        case ScoreTier::Easy: return "Easy";
-        case ScoreTier::Hard: return "Hard";
-        case ScoreTier::Insane: return "Insane";
-        case ScoreTier::GiveUpNow: return "Give up now";
+        case ScoreTier::Easy:
+            return "Easy";
+        case ScoreTier::Hard:
+            return "Hard";
+        case ScoreTier::Insane:
+            return "Insane";
+        case ScoreTier::GiveUpNow:
+            return "Give up now";
     }
     return "Give up now";
 }

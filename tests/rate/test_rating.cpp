@@ -218,10 +218,10 @@ TEST(ScoreTier, AnUnfairLevelIsNeverEasy) {
         double score, hardest, lives;
         ScoreTier tier;
     };
-    for (const Case& c : {Case{0.5, 0.95, 0.0, ScoreTier::Easy}, Case{0.5, 0.7, 0.0, ScoreTier::Hard},
-                          Case{0.5, 0.95, 0.6, ScoreTier::Hard}, Case{kEasyScoreBelow, 1.0, 0.0, ScoreTier::Hard},
-                          Case{kHardScoreBelow, 1.0, 0.0, ScoreTier::Insane},
-                          Case{kInsaneScoreBelow, 1.0, 0.0, ScoreTier::GiveUpNow}})
+    for (const Case& c :
+         {Case{0.5, 0.95, 0.0, ScoreTier::Easy}, Case{0.5, 0.7, 0.0, ScoreTier::Hard},
+          Case{0.5, 0.95, 0.6, ScoreTier::Hard}, Case{kEasyScoreBelow, 1.0, 0.0, ScoreTier::Hard},
+          Case{kHardScoreBelow, 1.0, 0.0, ScoreTier::Insane}, Case{kInsaneScoreBelow, 1.0, 0.0, ScoreTier::GiveUpNow}})
         EXPECT_EQ(score_tier(c.score, c.hardest, c.lives), c.tier) << c.score << " " << c.hardest << " " << c.lives;
 }
 
