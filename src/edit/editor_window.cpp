@@ -13,6 +13,7 @@
 #include "edit/canvas_tools.h"
 #include "edit/file_controller.h"
 #include "edit/level_clipboard.h"
+#include "edit/pack_view.h"
 #include "edit/problem_list.h"
 #include "edit/proof_status.h"
 #include "edit/property_panel.h"
@@ -155,6 +156,9 @@ void EditorWindow::buildActions() {
         tr("Play this level in the game (F6). The game always begins at level 1, so it is played as level 1"),
         [this] { play(); }, QKeySequence(Qt::Key_F6));
     new TestFromHere(doc_, *canvas_, launcher_, pictures_, messages_, this);
+    packView_ = new PackView(
+        doc_, pictures_, proof_, *ratingStatus_, messages_,
+        [this](const QString& path) { return files_->maybeSave() && openFile(path); }, this);
 
     tools_ = new ToolPalette(*canvas_, this);
 }
@@ -163,7 +167,7 @@ void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     addNamed(file, *this, {"new", "open"});
     file->addMenu(files_->recentMenu());
-    addNamed(file, *this, {"save", "save_as", "", "quit"});
+    addNamed(file, *this, {"save", "save_as", "", "open_pack", "open_pack_folder", "export_pack", "", "quit"});
 
     addNamed(menuBar()->addMenu(tr("&Edit")), *this,
              {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "select_all", "guard"});
@@ -202,6 +206,13 @@ void EditorWindow::buildDocks() {
     rating->setObjectName("rating_dock");
     rating->setWidget(ratingStatus_->panel());
     addDockWidget(Qt::RightDockWidgetArea, rating);
+
+    auto* pack = new QDockWidget(tr("Pack"), this);
+    pack->setObjectName("pack_dock");
+    pack->setWidget(packView_);
+    addDockWidget(Qt::LeftDockWidgetArea, pack);
+    pack->hide();  // until a pack is opened
+    connect(packView_, &PackView::opened, pack, &QDockWidget::show);
 
     auto* probs = new QDockWidget(this);
     probs->setObjectName("problems_dock");

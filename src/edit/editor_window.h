@@ -19,6 +19,7 @@ class QListWidget;
 namespace zorblax::edit {
 
 class FileController;
+class PackView;
 class ProblemList;
 class ProofStatus;
 class PropertyPanel;
@@ -44,6 +45,7 @@ public:
     ProofRunner& proofRunner() { return proof_; }
     GameLauncher& launcher() { return launcher_; }
     RatingStatus& ratingStatus() { return *ratingStatus_; }
+    PackView& packView() { return *packView_; }
 
     void prove();
     void play();
@@ -69,6 +71,7 @@ private:
     FileController* files_;
     ProofStatus* proofStatus_;
     RatingStatus* ratingStatus_;
+    PackView* packView_ = nullptr;
     ToolPalette* tools_ = nullptr;
     PropertyPanel* properties_ = nullptr;
     ProblemList* problems_ = nullptr;
