@@ -152,7 +152,7 @@ void PackViewTest::arrangingIsUndoneStepByStepAndSavedNumberedAfresh() {
     QCOMPARE(onDisk(dir.path()), (QStringList{flat, wide, narrow}));  // nothing written yet
 
     press(d, "pack_save");
-    QCOMPARE(onDisk(dir.path()), (QStringList{narrow, narrow, wide}));  // numbered afresh, lvl4.txt gone
+    QCOMPARE(onDisk(dir.path()), (QStringList{narrow, narrow, wide}));  // numbered afresh
     QVERIFY(QFile::exists(dir.filePath("pack.json")));
     QVERIFY(!d.window.packView().pack().isModified());
     // every level now has its file, and opens in the editor with a double click
@@ -163,6 +163,11 @@ void PackViewTest::arrangingIsUndoneStepByStepAndSavedNumberedAfresh() {
     press(d, "pack_undo");
     press(d, "pack_save");
     QCOMPARE(onDisk(dir.path()), (QStringList{flat, narrow, narrow, wide}));
+    // and one level fewer leaves no lvl4.txt behind for the game to play
+    press(d, "pack_redo");
+    press(d, "pack_save");
+    QCOMPARE(onDisk(dir.path()), (QStringList{narrow, narrow, wide}));
+    QVERIFY(!QFile::exists(dir.filePath("lvl4.txt")));
 }
 
 void PackViewTest::aLevelProvedAndRatedFromTheListIsKeptSoInThePack() {
