@@ -42,6 +42,7 @@ RatingPanel::RatingPanel(QWidget* parent) : QWidget(parent) {
     none_ = figure(this, "rating_none");
     none_->setWordWrap(true);
     layout->addWidget(none_);
+    layout->addStretch(1);
     showRating(nullptr, QString());
 }
 

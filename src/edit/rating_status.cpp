@@ -88,18 +88,21 @@ void RatingStatus::finished(const RateResult& result) {
 void RatingStatus::refresh() {
     const RateResult* rating = current();
     const bool forThisRevision = last_ && last_->revision == doc_.revision();
-    QString text;
-    QString whyNone;
+    QString text, tip, whyNone;
     if (runner_.running()) {
         text = tr("Rating... (Esc cancels)");
     } else if (rating) {
         const LevelRating& r = rating->rating;
-        const std::string_view tier = tier_name(score_tier(r.score, r.hardest_success, r.expected_lives));
-        text = tr("Rated: score %1 (%2), hardest move %3% succeed, %4 lives expected")
-                   .arg(r.score, 0, 'f', 2)
-                   .arg(QString::fromUtf8(tier.data(), static_cast<qsizetype>(tier.size())))
-                   .arg(qRound(r.hardest_success * 100))
-                   .arg(r.expected_lives, 0, 'f', 2);
+        const std::string_view tierName = tier_name(score_tier(r.score, r.hardest_success, r.expected_lives));
+        const QString tier = QString::fromUtf8(tierName.data(), static_cast<qsizetype>(tierName.size()));
+        const QString score = QString::number(r.score, 'f', 2), lives = QString::number(r.expected_lives, 'f', 2);
+        const int hardest = qRound(r.hardest_success * 100);
+        text = tr("Rated %1 (%2): hardest move %3%, %4 lives").arg(score, tier).arg(hardest).arg(lives);
+        tip = tr("Score %1, in the tier \"%2\"; the hardest move succeeds %3% of tries; a person expects to lose %4 "
+                 "lives")
+                  .arg(score, tier)
+                  .arg(hardest)
+                  .arg(lives);
     } else if (forThisRevision && last_->outcome == RatingOutcome::Cancelled) {
         text = whyNone = tr("Not rated: the rating was cancelled");
     } else if (forThisRevision) {
@@ -110,6 +113,7 @@ void RatingStatus::refresh() {
                                    : tr("Press F7 to rate the level as it stands.");
     }
     label_->setText(text);
+    label_->setToolTip(tip);
     panel_->showRating(rating, whyNone);
     overlay_->setRoute(rating ? rating->route : nullptr);
     rate_->setEnabled(!runner_.running());

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "render/success_colour.h"
 
@@ -78,8 +79,11 @@ void RouteOverlay::paintOver(QPainter& p, const LevelCanvas& canvas) const {
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
-        const QRectF box =
-            QFontMetricsF(f).boundingRect(text).adjusted(-4, -2, 4, 2).translated(mid + QPointF(10, -10));
+        QRectF box = QFontMetricsF(f).boundingRect(text).adjusted(-4, -2, 4, 2).translated(mid + QPointF(10, -10));
+        // kept on the canvas, where a move high in the level would put it above the top
+        const QRectF room = QRectF(canvas.rect()).adjusted(2, 2, -2, -2);
+        box.moveLeft(std::clamp(box.left(), room.left(), std::max(room.left(), room.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), room.top(), std::max(room.top(), room.bottom() - box.height())));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 230));
         p.drawRoundedRect(box, 3, 3);
