@@ -1,6 +1,7 @@
 // Rate and Test from here in the level editor, driven with mouse and key events as a
-// level maker drives them: the rating's figures and route, its cancel, its staleness, and
-// the game started from a point of the canvas with the document left as it was.
+// level maker drives them: the rating's figures and route, its cancel, its staleness (and
+// the proof's, stopped by an edit too), and the game started from a point of the canvas
+// with the document left as it was.
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -34,7 +35,9 @@ constexpr double kShortRating = 30;  // seconds: the small levels here take well
 // A melon on a ledge across a gap, the exit back at the start: a hard landing and a jump back.
 constexpr const char* kNarrowLedge =
     "1500;2400;3;300;2400;300;600;0;3000;3000;200;4200;3000;870;200;1;4530;2690;x;false;x;false;x;false;";
-constexpr int kLongLevel = 80;  // a shipped level whose rating takes far longer than these tests wait
+constexpr int kLongLevel = 80;
+// A melon far above anything the player can reach: the solver searches until its time runs out.
+constexpr const char* kHopeless = "600;2000;2;9000;4500;600;600;0;5400;10000;300;1;5000;-20000;x;false;x;false;";  // a shipped level whose rating takes far longer than these tests wait
 
 QString writeLevel(const QTemporaryDir& dir, const char* text) {
     const QString path = dir.filePath("lvl2.txt");
@@ -86,6 +89,7 @@ private slots:
     void rateShowsItsFiguresAndTheRoute();
     void escapeCancelsARating();
     void anEditStopsARatingAndLeavesTheLevelUnrated();
+    void anEditStopsAProof();
     void testFromHereStartsTheGameAtThePointer_data();
     void testFromHereStartsTheGameAtThePointer();
     void testFromHereRefusesAStartNoLevelCanHold();
@@ -200,6 +204,23 @@ void EditorRatingTest::anEditStopsARatingAndLeavesTheLevelUnrated() {
         QVERIFY(!rating.current());
         QVERIFY2(rating.text().startsWith("Not rated (F7"), qPrintable(rating.text()));
     }
+}
+
+// As with a rating, a change while the solver runs stops it rather than waiting for a
+// proof of a level that is no longer the one in view.
+void EditorRatingTest::anEditStopsAProof() {
+    QTemporaryDir dir;
+    EditorDriver d;
+    QVERIFY(d.window.openFile(writeLevel(dir, kHopeless)));
+    QSignalSpy progress(&d.window.proofRunner(), &ProofRunner::progress);
+    QSignalSpy finished(&d.window.proofRunner(), &ProofRunner::finished);
+    d.key(Qt::Key_F5);
+    QVERIFY(progress.wait(10000));
+    d.key(QKeySequence(QKeySequence::SelectAll));
+    QTest::keyClick(&d.canvas(), Qt::Key_Up);
+    QVERIFY(finished.wait(10000));  // no Esc: the edit stopped it
+    QCOMPARE(finished.first().first().value<ProofResult>().outcome, SolveOutcome::Cancelled);
+    QVERIFY2(d.window.proofStatus().startsWith("Not proven: press F5"), qPrintable(d.window.proofStatus()));
 }
 
 void EditorRatingTest::testFromHereStartsTheGameAtThePointer_data() {
