@@ -37,7 +37,8 @@ constexpr const char* kNarrowLedge =
     "1500;2400;3;300;2400;300;600;0;3000;3000;200;4200;3000;870;200;1;4530;2690;x;false;x;false;x;false;";
 constexpr int kLongLevel = 80;
 // A melon far above anything the player can reach: the solver searches until its time runs out.
-constexpr const char* kHopeless = "600;2000;2;9000;4500;600;600;0;5400;10000;300;1;5000;-20000;x;false;x;false;";  // a shipped level whose rating takes far longer than these tests wait
+constexpr const char* kHopeless =
+    "600;2000;2;9000;4500;600;600;0;5400;10000;300;1;5000;-20000;x;false;x;false;";  // a shipped level whose rating takes far longer than these tests wait
 
 QString writeLevel(const QTemporaryDir& dir, const char* text) {
     const QString path = dir.filePath("lvl2.txt");
