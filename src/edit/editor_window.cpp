@@ -13,10 +13,14 @@
 #include "edit/canvas_tools.h"
 #include "edit/file_controller.h"
 #include "edit/level_clipboard.h"
+#include "edit/pack_view.h"
 #include "edit/problem_list.h"
 #include "edit/proof_status.h"
 #include "edit/property_panel.h"
 #include "edit/reach_check.h"
+#include "edit/rating_panel.h"
+#include "edit/rating_status.h"
+#include "edit/test_from_here.h"
 #include "edit/tool_palette.h"
 #include "edit/window_action.h"
 
@@ -45,6 +49,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(canvas_);
     files_ = new FileController(doc_, pictures_, messages_, this);
     proofStatus_ = new ProofStatus(doc_, proof_, *canvas_, messages_, this);
+    ratingStatus_ = new RatingStatus(doc_, *canvas_, messages_, this);
     buildStatusLine();
     buildActions();
     buildMenus();
@@ -69,6 +74,7 @@ EditorWindow::~EditorWindow() {
     // game ended as its process goes); nothing of the window may answer by then.
     launcher_.disconnect();
     proof_.disconnect();
+    ratingStatus_->disconnect();
     doc_.undoStack()->disconnect();
     doc_.disconnect();
 }
@@ -158,6 +164,10 @@ void EditorWindow::buildActions() {
         "play", tr("P&lay"),
         tr("Play this level in the game (F6). The game always begins at level 1, so it is played as level 1"),
         [this] { play(); }, QKeySequence(Qt::Key_F6));
+    new TestFromHere(doc_, *canvas_, launcher_, pictures_, messages_, this);
+    packView_ = new PackView(
+        doc_, pictures_, proof_, *ratingStatus_, messages_,
+        [this](const QString& path) { return files_->maybeSave() && openFile(path); }, this);
 
     tools_ = new ToolPalette(*canvas_, this);
 }
@@ -166,13 +176,14 @@ void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     addNamed(file, *this, {"new", "open"});
     file->addMenu(files_->recentMenu());
-    addNamed(file, *this, {"save", "save_as", "", "quit"});
+    addNamed(file, *this, {"save", "save_as", "", "open_pack", "open_pack_folder", "export_pack", "", "quit"});
 
     addNamed(menuBar()->addMenu(tr("&Edit")), *this,
              {"undo", "redo", "", "cut", "copy", "paste", "delete", "", "copy_level", "paste_level", "", "select_all",
               "guard"});
     addNamed(menuBar()->addMenu(tr("&View")), *this, {"fit_level", "fit_window", "zoom_in", "zoom_out", "", "snap"});
-    addNamed(menuBar()->addMenu(tr("&Level")), *this, {"prove", "cancel_proof", "play"});
+    addNamed(menuBar()->addMenu(tr("&Level")), *this,
+             {"prove", "cancel_proof", "rate", "cancel_rating", "", "play", "test_from_here"});
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     QToolBar* bar = addToolBar(tr("Tools"));
@@ -191,7 +202,7 @@ void EditorWindow::buildMenus() {
     connect(grid, &QSpinBox::valueChanged, canvas_, &LevelCanvas::setGrid);
     bar->addWidget(grid);
     bar->addSeparator();
-    addNamed(bar, *this, {"fit_level", "fit_window", "", "prove", "cancel_proof", "play"});
+    addNamed(bar, *this, {"fit_level", "fit_window", "", "prove", "cancel_proof", "rate", "cancel_rating", "play"});
 }
 
 void EditorWindow::buildDocks() {
@@ -201,6 +212,18 @@ void EditorWindow::buildDocks() {
     connect(properties_, &PropertyPanel::told, this, [this](const QString& m) { messages_.tell(m); });
     props->setWidget(properties_);
     addDockWidget(Qt::RightDockWidgetArea, props);
+
+    auto* rating = new QDockWidget(tr("Rating"), this);
+    rating->setObjectName("rating_dock");
+    rating->setWidget(ratingStatus_->panel());
+    addDockWidget(Qt::RightDockWidgetArea, rating);
+
+    auto* pack = new QDockWidget(tr("Pack"), this);
+    pack->setObjectName("pack_dock");
+    pack->setWidget(packView_);
+    addDockWidget(Qt::LeftDockWidgetArea, pack);
+    pack->hide();  // until a pack is opened
+    connect(packView_, &PackView::opened, pack, &QDockWidget::show);
 
     auto* probs = new QDockWidget(this);
     probs->setObjectName("problems_dock");
@@ -225,6 +248,7 @@ void EditorWindow::buildStatusLine() {
     statusBar()->addPermanentWidget(pointer);
     statusBar()->addPermanentWidget(zoom);
     statusBar()->addPermanentWidget(proofStatus_->label());
+    statusBar()->addPermanentWidget(ratingStatus_->label());
     connect(canvas_, &LevelCanvas::pointerAt, pointer,
             [pointer](QPointF t) { pointer->setText(tr("%1, %2 twips").arg(qRound(t.x())).arg(qRound(t.y()))); });
     connect(canvas_, &LevelCanvas::zoomChanged, zoom,
@@ -259,6 +283,7 @@ void EditorWindow::play() {
 void EditorWindow::closeEvent(QCloseEvent* e) {
     if (files_->maybeSave()) {
         proof_.cancel();
+        ratingStatus_->cancel();
         e->accept();
     } else {
         e->ignore();

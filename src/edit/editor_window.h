@@ -19,10 +19,12 @@ class QListWidget;
 namespace zorblax::edit {
 
 class FileController;
+class PackView;
 class ProblemList;
 class ProofStatus;
 class PropertyPanel;
 class ReachCheck;
+class RatingStatus;
 class ToolPalette;
 
 class EditorWindow : public QMainWindow {
@@ -44,6 +46,8 @@ public:
     ProofRunner& proofRunner() { return proof_; }
     GameLauncher& launcher() { return launcher_; }
     ReachCheck& reachCheck() { return *reach_; }
+    RatingStatus& ratingStatus() { return *ratingStatus_; }
+    PackView& packView() { return *packView_; }
 
     void prove();
     void play();
@@ -68,6 +72,8 @@ private:
     LevelCanvas* canvas_;
     FileController* files_;
     ProofStatus* proofStatus_;
+    RatingStatus* ratingStatus_;
+    PackView* packView_ = nullptr;
     ToolPalette* tools_ = nullptr;
     PropertyPanel* properties_ = nullptr;
     ProblemList* problems_ = nullptr;

@@ -64,6 +64,11 @@ void LevelCanvas::picturesChanged() {
     levelChanged();
 }
 
+void LevelCanvas::addOverlay(const CanvasOverlay* overlay) {
+    overlays_.push_back(overlay);
+    update();
+}
+
 void LevelCanvas::setRoute(std::shared_ptr<const Route> route) {
     route_ = std::move(route);
     update();
@@ -159,6 +164,7 @@ void LevelCanvas::paintEvent(QPaintEvent*) {
     paintWindowFrame(p);
     paintHiddenMelons(p);
     paintRoute(p);
+    for (const CanvasOverlay* overlay : overlays_) overlay->paintOver(p, *this);
     paintSelection(p);
     if (tool_) tool_->paintOverlay(p, *this);
 }

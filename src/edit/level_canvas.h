@@ -14,9 +14,12 @@
 #include "render/level_painter.h"
 #include "render/picture_store.h"
 
+class QPainter;
+
 namespace zorblax::edit {
 
 class CanvasTool;
+class LevelCanvas;
 
 // A route the solver found: the player's top-left corner at every tick, and the melons
 // (indices from 0) in the order they were collected.
@@ -24,6 +27,14 @@ struct Route {
     std::vector<QPoint> positions;  // twips
     std::vector<int> melonOrder;
     std::int64_t ticks = 0;
+};
+
+// Something another part of the editor draws over the level, after the route and before
+// the selection, in the canvas's widget pixels.
+class CanvasOverlay {
+public:
+    virtual ~CanvasOverlay() = default;
+    virtual void paintOver(QPainter& p, const LevelCanvas& canvas) const = 0;
 };
 
 class LevelCanvas : public QWidget {
@@ -64,6 +75,7 @@ public:
 
     void setRoute(std::shared_ptr<const Route> route);  // null: none shown
     void picturesChanged();                             // the picture folder changed
+    void addOverlay(const CanvasOverlay* overlay);      // not owned; it must outlive the canvas's painting
 
 signals:
     void pointerAt(QPointF twips);
@@ -97,6 +109,7 @@ private:
     LevelScene scene_;
     CanvasTool* tool_ = nullptr;
     std::shared_ptr<const Route> route_;
+    std::vector<const CanvasOverlay*> overlays_;
 
     double zoom_ = 1;
     QPointF origin_;                 // the window pixel at the widget's top-left

@@ -2,9 +2,11 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
+#include <sstream>
 
 #include "game/tick.h"
 #include "level/level_writer.h"
+#include "play/input_script.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
 
@@ -57,7 +59,14 @@ ProofResult proveLevel(const LevelData& level, quint64 revision, const SolverOpt
     result.melonsNeverTaken = solved.melons_never_taken;
     result.seconds = solved.seconds;
     result.states = solved.states;
-    if (solved.outcome == SolveOutcome::Solved) result.route = replayRoute(platform, options, solved);
+    result.seed = options.seed;
+    if (solved.outcome == SolveOutcome::Solved) {
+        result.route = replayRoute(platform, options, solved);
+        std::ostringstream script;
+        script << "# seed " << options.seed << "\n";
+        write_input_script(script, solved.runs);
+        result.inputs = script.str();
+    }
     return result;
 }
 

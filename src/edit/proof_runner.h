@@ -8,6 +8,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <string>
 
 #include "edit/level_canvas.h"
 #include "level/level_file.h"
@@ -21,6 +22,8 @@ struct ProofResult {
     QString why;                         // when not solved
     std::vector<int> melonsNeverTaken;   // when the solver gave up: numbered from 1
     std::shared_ptr<const Route> route;  // when solved
+    std::uint64_t seed = 1;              // the guards' seed the keys win with
+    std::string inputs;                  // when solved: "# seed S" and the input script, as a pack keeps a proof
     double seconds = 0;
     std::size_t states = 0;
 };

@@ -38,7 +38,7 @@ public:
           options_(options),
           deadline_(deadline),
           base_(start),
-          sources_(base_, deadline),
+          sources_(base_, deadline, options.cancel),
           draws_(start, options.planning_trials, options.model.seed),
           verify_draws_(start, kVerifyTrials, options.model.seed + kVerifySeedOffset) {}
 
@@ -219,6 +219,7 @@ RouteResult Planner::run() {
     result_.route.lead_in = lead_in;
 
     while (!rests_.empty()) {
+        if (options_.cancel && options_.cancel->load()) return finish(RouteOutcome::Cancelled, "cancelled");
         if (Clock::now() >= deadline_) {
             std::ostringstream why;
             why << "time limit of " << options_.time_limit << " s reached after " << result_.rests << " rests";

@@ -11,6 +11,7 @@
 // when the rest it takes next is the finished level. On a large level, past half its
 // budget (of rests or of time) it heads for the finish by the least way instead.
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -24,10 +25,11 @@ namespace zorblax {
 
 struct RouteOptions {
     TimingModel model;
-    std::uint64_t seed = 1;       // the guards of the game the route is made in
-    int planning_trials = 32;     // tries per move while routes are compared
-    double time_limit = 60;       // seconds for the whole search
-    std::ostream* log = nullptr;  // each rest taken, when wanted
+    std::uint64_t seed = 1;                     // the guards of the game the route is made in
+    int planning_trials = 32;                   // tries per move while routes are compared
+    double time_limit = 60;                     // seconds for the whole search
+    std::ostream* log = nullptr;                // each rest taken, when wanted
+    const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
 };
 
 struct Route {
@@ -40,7 +42,7 @@ struct Route {
     std::vector<InputRun> lead_in_runs() const;
 };
 
-enum class RouteOutcome { Found, TimeLimit, NoRoute, Unplayable };
+enum class RouteOutcome { Found, TimeLimit, NoRoute, Unplayable, Cancelled };
 
 struct RouteResult {
     RouteOutcome outcome = RouteOutcome::NoRoute;

@@ -28,7 +28,9 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
     RatingResult result;
     auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
     const RouteResult found = find_easiest_route(platform, level, options);
+    const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
     if (found.outcome != RouteOutcome::Found) {
+        if (found.outcome == RouteOutcome::Cancelled) result.outcome = RatingOutcome::Cancelled;
         result.why = found.why;
         result.seconds = seconds();
         return result;
@@ -50,6 +52,12 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
     const GuardDraws draws(start, options.model.trials, options.model.seed + 1);
     std::uint64_t salt = 0x5EED;
     for (const Move& move : found.route.moves) {
+        if (cancelled()) {
+            result.outcome = RatingOutcome::Cancelled;
+            result.why = "cancelled";
+            result.seconds = seconds();
+            return result;
+        }
         const MoveOdds odds = try_move(draws, move, options.model, ++salt);
         r.odds.push_back(odds);
         r.hardest_success = std::min(r.hardest_success, odds.success());

@@ -28,7 +28,7 @@ struct LevelRating {
 // start), plus the route's length in thousands of ticks (about 16 seconds each).
 double difficulty_score(std::int32_t ticks, double expected_failures, double expected_lives);
 
-enum class RatingOutcome { Rated, GaveUp };
+enum class RatingOutcome { Rated, GaveUp, Cancelled };  // Cancelled: through RouteOptions::cancel
 
 struct RatingResult {
     RatingOutcome outcome = RatingOutcome::GaveUp;
@@ -38,6 +38,7 @@ struct RatingResult {
 };
 
 // Finds the easiest route and tries each of its moves `options.model.trials` times.
+// Stops soon after `options.cancel` is set, if it is given.
 RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options);
 
 // One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.

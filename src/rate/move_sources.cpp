@@ -92,8 +92,7 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
         for (bool looking = true; looking;) {
             stopped = false;
             Search::Progress progress = Search::Progress::Searching;
-            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions &&
-                   Clock::now() < deadline_)
+            while (progress == Search::Progress::Searching && search.expansions() < kMoveExpansions && may_go_on())
                 progress = search.advance(kExpansionsPerStep, deadline_);
             if (progress != Search::Progress::Solved) break;
             found = true;
@@ -129,7 +128,7 @@ bool MoveSources::finish_from(const Game& rest, const OfferFinish& offer) const 
         for (const Guide guide : {Guide::NearestMelon, Guide::BestOrder}) {
             Search search(here, guide, round, kFinishStates);
             Search::Progress progress = Search::Progress::Searching;
-            while (progress == Search::Progress::Searching && Clock::now() < deadline_)
+            while (progress == Search::Progress::Searching && may_go_on())
                 progress = search.advance(kExpansionsPerStep, deadline_);
             if (progress != Search::Progress::Solved) continue;
             if (offer(search.solution(), 0xF1F1u + static_cast<std::uint64_t>(guide))) return true;

@@ -4,6 +4,7 @@
 // the first rest that gets the player on, each heading a different way; and, when no
 // rest leads on, the searches that go the rest of the way in one move.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,8 +25,10 @@ using OfferFinish = std::function<bool(const std::vector<InputRun>& runs, std::u
 
 class MoveSources {
 public:
-    // `level` is the way-finding of the whole level; no search runs past `deadline`.
-    MoveSources(const SearchLevel& level, Clock::time_point deadline) : level_(level), deadline_(deadline) {}
+    // `level` is the way-finding of the whole level; no search runs past `deadline`, nor
+    // on once `cancel` (when given) is set.
+    MoveSources(const SearchLevel& level, Clock::time_point deadline, const std::atomic<bool>* cancel = nullptr)
+        : level_(level), deadline_(deadline), cancel_(cancel) {}
 
     // The moves of the repertoire from `rest` that get the player on. `index` is the
     // rest's number, which tells its moves' timing errors apart. True when one of them
@@ -37,8 +40,11 @@ public:
     bool finish_from(const Game& rest, const OfferFinish& offer) const;
 
 private:
+    bool may_go_on() const { return Clock::now() < deadline_ && !(cancel_ && cancel_->load()); }
+
     const SearchLevel& level_;
     Clock::time_point deadline_;
+    const std::atomic<bool>* cancel_;
 };
 
 }  // namespace zorblax

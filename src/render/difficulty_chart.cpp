@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "render/success_colour.h"
+
 namespace zorblax::chart {
 
 namespace {
@@ -32,14 +34,6 @@ const std::array<Tier, 4> kTiers = {{
     {"insane", 50, 74, QColor(250, 222, 210)},
     {"give up now", 75, 80, QColor(232, 214, 240)},
 }};
-
-// Green for a move that always works, through yellow to red for one that never does.
-QColor successColour(double p) {
-    p = std::clamp(p, 0.0, 1.0);
-    const int red = p > 0.5 ? static_cast<int>(std::lround(2 * (1 - p) * 220)) : 220;
-    const int green = p < 0.5 ? static_cast<int>(std::lround(2 * p * 180)) : 180;
-    return QColor(red, green, 40);
-}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -170,7 +164,7 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
     p.drawPath(curve);
     const double bar = plot_w / static_cast<double>(last_level) * 0.7;
     for (const LevelPoint& pt : points) {
-        const QColor c = successColour(pt.hardest_success);
+        const QColor c = render::successColour(pt.hardest_success);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(c);
         p.drawEllipse(QPointF(x_of(pt.level), y_of_score(pt.score)), 5.5, 5.5);

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "play/dir_platform.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
 #include "rate/level_rating.h"
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
 #include "rate/rest.h"
+#include "rate/score_tier.h"
 
 namespace zorblax {
 namespace {
@@ -167,6 +172,57 @@ TEST(Rating, GivesUpWithAReasonOnALevelThatCannotBeBuilt) {
     const RatingResult r = rate_level(platform, kLevel, RouteOptions{});
     EXPECT_EQ(r.outcome, RatingOutcome::GaveUp);
     EXPECT_NE(r.why.find("cannot be built"), std::string::npos) << r.why;
+}
+
+// A cancel set while a long rating runs (the last shipped level takes far longer than the
+// moment given here) stops it with that outcome, not with the time limit's.
+TEST(Rating, StopsWhenCancelledFromAnotherThread) {
+    DirPlatform platform(ZORBLAX_DATA_DIR);
+    std::atomic<bool> cancel{false};
+    RouteOptions options;
+    options.cancel = &cancel;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cancel = true;
+    });
+    const RatingResult r = rate_level(platform, 80, options);
+    canceller.join();
+    EXPECT_EQ(r.outcome, RatingOutcome::Cancelled) << r.why;
+}
+
+// Each shipped level's own rating puts it in the tier its number gives it.
+TEST(ScoreTier, TheShippedLevelsFallInTheirOwnTiers) {
+    std::ifstream ratings(std::string(ZORBLAX_DATA_DIR) + "/ratings.jsonl");
+    ASSERT_TRUE(ratings) << "no data/ratings.jsonl";
+    const auto number = [](const std::string& line, const std::string& key) {
+        const std::size_t at = line.find("\"" + key + "\": ");
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + key.size() + 4));
+    };
+    int levels = 0;
+    for (std::string line; std::getline(ratings, line);) {
+        const int level = static_cast<int>(number(line, "level"));
+        const ScoreTier shipped = level <= 24   ? ScoreTier::Easy
+                                  : level <= 49 ? ScoreTier::Hard
+                                  : level <= 74 ? ScoreTier::Insane
+                                                : ScoreTier::GiveUpNow;
+        EXPECT_EQ(score_tier(number(line, "score"), number(line, "hardest_success"), number(line, "expected_lives")),
+                  shipped)
+            << line;
+        ++levels;
+    }
+    EXPECT_EQ(levels, 80);
+}
+
+TEST(ScoreTier, AnUnfairLevelIsNeverEasy) {
+    struct Case {
+        double score, hardest, lives;
+        ScoreTier tier;
+    };
+    for (const Case& c :
+         {Case{0.5, 0.95, 0.0, ScoreTier::Easy}, Case{0.5, 0.7, 0.0, ScoreTier::Hard},
+          Case{0.5, 0.95, 0.6, ScoreTier::Hard}, Case{kEasyScoreBelow, 1.0, 0.0, ScoreTier::Hard},
+          Case{kHardScoreBelow, 1.0, 0.0, ScoreTier::Insane}, Case{kInsaneScoreBelow, 1.0, 0.0, ScoreTier::GiveUpNow}})
+        EXPECT_EQ(score_tier(c.score, c.hardest, c.lives), c.tier) << c.score << " " << c.hardest << " " << c.lives;
 }
 
 }  // namespace
