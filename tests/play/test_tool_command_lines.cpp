@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -46,7 +47,9 @@ std::array<std::string, 2> last_two_lines(const std::string& text) {
 // Runs a tool on the offscreen platform (the editor needs one to get past its help) with
 // standard output and standard error kept apart.
 ToolRun run(const BuiltTool& tool, const std::string& args) {
-    const fs::path base = fs::temp_directory_path() / ("zorblax_cli_" + std::string(tool.name));
+    // ctest runs the cases as separate processes, at the same time: each its own files
+    const fs::path base =
+        fs::temp_directory_path() / ("zorblax_cli_" + std::string(tool.name) + "_" + std::to_string(::getpid()));
     const fs::path out = base.string() + ".out", err = base.string() + ".err";
     const std::string command = "QT_QPA_PLATFORM=offscreen " + std::string(tool.path) + " " + args + " </dev/null >" +
                                 out.string() + " 2>" + err.string();
