@@ -40,10 +40,16 @@ struct RatingResult {
 // Finds the easiest route and tries each of its moves `options.model.trials` times.
 RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options);
 
+// Tries each move of `route`, played in the game `start` (the level just built with the
+// route's seed), `model.trials` times and sums up the figures. The rater's own route and
+// a route given to it are rated by this one way, so their figures compare.
+LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model);
+
 // One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.
 void write_rating_line(std::ostream& out, const LevelRating& rating);
 
-// The route as an input script, headed by its seed, with a line "# rest" between moves.
+// The route as an input script, headed by its seed, with a line "# rest" before each
+// move: the move's wait, its keys run by run, and the ticks it takes to come to a stand.
 void write_route_script(std::ostream& out, const Route& route);
 
 }  // namespace zorblax
