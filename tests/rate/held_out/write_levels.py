@@ -80,7 +80,7 @@ def h5():
     lv = Level("drop past the guard")
     lv.exit(11700, FLOOR - DOOR_H, DOOR_W, DOOR_H)
     lv.box(1800, FLOOR, 10500, 300)
-    lv.box(1800, 2700, 2700, 300)
+    lv.box(1800, 2700, 2100, 300)
     lv.box(2700, 5700, 1800, 300)
     lv.guarded(4800, 5700, 3600, 300)
     lv.box(9000, 7500, 1500, 300)
@@ -198,12 +198,12 @@ def h12():
     lv.box(1800, FLOOR, 10500, 300)
     lv.box(1800, 6000, 300, 3300)
     lv.box(3000, 8100, 900, 1200)
-    lv.box(3300, 6900, 1500, 300)
-    lv.guarded(5100, 6900, 2700, 300)
-    lv.box(8100, 6900, 1500, 300)
+    lv.box(4200, 6900, 1200, 300)
+    lv.guarded(5700, 6900, 2700, 300)
+    lv.box(8700, 6900, 1500, 300)
     lv.start_on(2400, FLOOR)
-    lv.melon(6300, 5400)
-    lv.melon(8700, 6900 - 360)
+    lv.melon(6900, 5400)
+    lv.melon(9300, 6900 - 360)
     return lv
 
 
@@ -211,14 +211,14 @@ def h13():
     # A guarded exit: the door is a platform a guard walks. Climb to the ledge beside
     # it and touch it while the guard is at the far end.
     lv = Level("guarded door")
-    lv.exit(6600, 6300, 2400, 300, guard=True)
+    lv.exit(6900, 6300, 2400, 300, guard=True)
     lv.box(1800, FLOOR, 10500, 300)
     lv.box(1800, 6000, 300, 3300)
-    lv.box(3000, 7800, 1500, 300)
-    lv.box(4500, 6300, 1500, 300)
+    lv.box(3600, 7800, 1500, 300)
+    lv.box(5100, 6300, 1200, 300)
     lv.start_on(2400, FLOOR)
-    lv.melon(3600, 7800 - 360)
-    lv.melon(5100, 6300 - 360)
+    lv.melon(4200, 7800 - 360)
+    lv.melon(5700, 6300 - 360)
     return lv
 
 
@@ -291,12 +291,12 @@ def h18():
     lv = Level("guarded steps")
     lv.exit(11400, 3600 - 600, 600, 600)
     lv.box(1800, FLOOR, 10500, 300)
-    steps = [(2400, 8100, 900, False), (3900, 7500, 1200, True), (5700, 6900, 750, False),
+    steps = [(2700, 8100, 900, False), (3900, 7500, 1200, True), (5700, 6900, 750, False),
              (6900, 6000, 1200, True), (8700, 5100, 750, False), (9900, 4200, 1200, True),
              (11100, 3600, 1200, False)]
     for x, top, w, guarded in steps:
         lv.box(x, top, w, 240, guard=guarded)
-    lv.start_on(2400, FLOOR)
+    lv.start_on(1900, FLOOR)
     lv.melon(6000, 6900 - 360)
     lv.melon(9000, 5100 - 360)
     return lv
