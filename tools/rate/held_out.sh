@@ -33,6 +33,7 @@ for n in $levels; do
         "$rate" --level-dir "$levels_dir" --level "$n" --score-route "$levels_dir/route$n.txt" \
             >"$work/$n.route" 2>"$work/$n.route.err" || true
     else
+        : >"$work/$n.route"
         echo "no route$n.txt" >"$work/$n.route.err"
     fi
 done

@@ -79,9 +79,8 @@ int main(int argc, char** argv) {
 
     cli::ToolCommandLine command_line(
         "zorblax-rate",
-        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE] [--time-limit SECONDS]"
-        " [--verbose]\n"
-        "       zorblax-rate --level-dir DIR --level N --score-route FILE [--sigma TICKS] [--trials T] [--verbose]",
+        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE | --score-route FILE]"
+        " [--time-limit SECONDS] [--verbose]",
         "Rates level N of DIR for a person: finds the easiest route, tries its moves under a person's timing and "
         "prints the figures as one JSON line.");
     command_line
