@@ -107,6 +107,10 @@ std::optional<RouteScript> read_route_script(std::string_view text, std::string&
         error = "the route is empty: it begins with a line \"# seed S\"";
         return std::nullopt;
     }
+    if (script.parts.size() < 2) {
+        error = "no \"# rest\" line: each move is the keys after a line \"# rest\"";
+        return std::nullopt;
+    }
     if (std::any_of(script.parts.front().runs.begin(), script.parts.front().runs.end(), holds_keys)) {
         error = "keys before the first \"# rest\": a route begins with the player coming to a stand at the start";
         return std::nullopt;
