@@ -41,24 +41,33 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
         result.why = "the level cannot be built: " + error;
         return result;
     }
-    LevelRating& r = result.rating;
+    result.rating = rate_route(start, level, found.route, options.model, options.cancel);
+    if (cancelled()) {
+        result.outcome = RatingOutcome::Cancelled;
+        result.why = "cancelled";
+        result.seconds = seconds();
+        return result;
+    }
+    result.outcome = RatingOutcome::Rated;
+    result.seconds = seconds();
+    return result;
+}
+
+LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
+                       const std::atomic<bool>* cancel) {
+    LevelRating r;
     r.level = level;
-    r.route = found.route;
-    r.ticks = found.route.ticks();
+    r.route = route;
+    r.ticks = route.ticks();
     r.hardest_success = 1;
     r.route_success = 1;
     // (other draws of the guards than the search's, so the figures are not the luck
     // that chose the route)
-    const GuardDraws draws(start, options.model.trials, options.model.seed + 1);
+    const GuardDraws draws(start, model.trials, model.seed + 1);
     std::uint64_t salt = 0x5EED;
-    for (const Move& move : found.route.moves) {
-        if (cancelled()) {
-            result.outcome = RatingOutcome::Cancelled;
-            result.why = "cancelled";
-            result.seconds = seconds();
-            return result;
-        }
-        const MoveOdds odds = try_move(draws, move, options.model, ++salt);
+    for (const Move& move : route.moves) {
+        if (cancel && cancel->load()) break;  // the caller throws the figures away
+        const MoveOdds odds = try_move(draws, move, model, ++salt);
         r.odds.push_back(odds);
         r.hardest_success = std::min(r.hardest_success, odds.success());
         r.route_success *= odds.success();
@@ -66,9 +75,7 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
         r.expected_failures += odds.expected_failures();
     }
     r.score = difficulty_score(r.ticks, r.expected_failures, r.expected_lives);
-    result.outcome = RatingOutcome::Rated;
-    result.seconds = seconds();
-    return result;
+    return r;
 }
 
 void write_rating_line(std::ostream& out, const LevelRating& r) {
@@ -85,11 +92,18 @@ void write_rating_line(std::ostream& out, const LevelRating& r) {
 }
 
 void write_route_script(std::ostream& out, const Route& route) {
+    // Each run on its own line, even beside one that holds the same keys: every run
+    // starts with a change of keys that a try times on its own, so the route read back
+    // (zorblax-rate --score-route) is the same moves and rates the same.
+    auto write_runs = [&](const std::vector<InputRun>& runs) {
+        for (const InputRun& r : runs)
+            if (r.ticks > 0) out << r.ticks << ' ' << keys_text(r.keys) << '\n';
+    };
     out << "# seed " << route.seed << "\n";
-    write_input_script(out, route.lead_in_runs());
+    write_runs(route.lead_in_runs());
     for (const auto& runs : route.runs_per_move()) {
         out << "# rest\n";
-        write_input_script(out, runs);
+        write_runs(runs);
     }
 }
 

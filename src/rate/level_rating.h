@@ -2,6 +2,7 @@
 // A level's difficulty for a person: its easiest route tried move by move under the
 // timing model, summed up in a few figures and one score.
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -41,10 +42,18 @@ struct RatingResult {
 // Stops soon after `options.cancel` is set, if it is given.
 RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options);
 
+// Tries each move of `route`, played in the game `start` (the level just built with the
+// route's seed), `model.trials` times and sums up the figures. The rater's own route and
+// a route given to it are rated by this one way, so their figures compare. Once `cancel`
+// is set it stops, and its figures are incomplete.
+LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
+                       const std::atomic<bool>* cancel = nullptr);
+
 // One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.
 void write_rating_line(std::ostream& out, const LevelRating& rating);
 
-// The route as an input script, headed by its seed, with a line "# rest" between moves.
+// The route as an input script, headed by its seed, with a line "# rest" before each
+// move: the move's wait, its keys run by run, and the ticks it takes to come to a stand.
 void write_route_script(std::ostream& out, const Route& route);
 
 }  // namespace zorblax

@@ -16,6 +16,7 @@
 #include "rate/move_polish.h"
 #include "rate/move_repertoire.h"
 #include "rate/rest.h"
+#include "rate/route_score.h"
 #include "rate/score_tier.h"
 
 namespace zorblax {
@@ -131,6 +132,110 @@ TEST(Rating, AGuardToPassMakesALevelHarder) {
     ASSERT_EQ(empty.outcome, RatingOutcome::Rated) << empty.why;
     EXPECT_GT(guarded.rating.score, empty.rating.score);
     EXPECT_LT(guarded.rating.hardest_success, empty.rating.hardest_success);
+}
+
+// A route read back from the rater's own --route file is the same moves: scored, it
+// gives the rater's own figures to the last digit, guards and wait included.
+TEST(RouteScore, TheRatersOwnRouteScoresTheRatersOwnFigures) {
+    for (const char* level : {kGuardedFloor, kNarrowLedge}) {
+        MemoryPlatform platform;
+        platform.files["lvl2.txt"] = level;
+        RouteOptions options;
+        options.seed = 7;
+        options.model.seed = 7;
+        const RatingResult rated = rate_level(platform, kLevel, options);
+        ASSERT_EQ(rated.outcome, RatingOutcome::Rated) << rated.why;
+        std::ostringstream route;
+        write_route_script(route, rated.rating.route);
+
+        const ScoreResult scored = score_route(platform, kLevel, route.str(), options.model);
+        ASSERT_EQ(scored.outcome, ScoreOutcome::Scored) << scored.why << "\n" << route.str();
+        std::ostringstream rater_line, score_line;
+        write_rating_line(rater_line, rated.rating);
+        write_rating_line(score_line, scored.rating);
+        EXPECT_EQ(score_line.str(), rater_line.str()) << route.str();
+        ASSERT_EQ(scored.rating.odds.size(), rated.rating.odds.size());
+        for (std::size_t i = 0; i < scored.rating.odds.size(); ++i) {
+            EXPECT_EQ(scored.rating.odds[i].successes, rated.rating.odds[i].successes) << "move " << i + 1;
+            EXPECT_EQ(scored.rating.odds[i].lives_lost, rated.rating.odds[i].lives_lost) << "move " << i + 1;
+        }
+    }
+}
+
+// A person's route, written by hand: the rest line may sit anywhere in the ticks
+// without keys, and a second rest with no move is more waiting. The same keys score
+// the same, however the idle ticks are split around the rest lines.
+TEST(RouteScore, IdleTicksCountTheSameOnEitherSideOfARest) {
+    MemoryPlatform platform;
+    platform.files["lvl2.txt"] = kFlatRun;
+    const TimingModel model;
+    const char* routes[] = {
+        "# seed 1\n100 -\n# rest\n90 R\n",
+        "# seed 1\n# rest\n100 -\n90 R\n",
+        "# seed 1\n40 -\n# rest\n60 -\n# rest\n90 R\n",
+    };
+    std::string first;
+    for (const char* route : routes) {
+        const ScoreResult scored = score_route(platform, kLevel, route, model);
+        ASSERT_EQ(scored.outcome, ScoreOutcome::Scored) << scored.why << "\n" << route;
+        EXPECT_EQ(scored.rating.route.moves.size(), 1u) << route;
+        std::ostringstream line;
+        write_rating_line(line, scored.rating);
+        if (first.empty()) first = line.str();
+        EXPECT_EQ(line.str(), first) << route;
+    }
+}
+
+// A route that does not win is refused with the reason, not rated as if it did.
+TEST(RouteScore, ARouteThatDoesNotWinIsRefusedWithItsReason) {
+    struct Case {
+        const char* level;
+        const char* route;
+        const char* says;
+    };
+    const Case cases[] = {
+        // stops short of the exit
+        {kFlatRun, "# seed 1\n100 -\n# rest\n20 R\n20 L\n100 -\n", "does not finish the level"},
+        // runs into the guard that walks the floor
+        {kGuardedFloor, "# seed 1\n100 -\n# rest\n200 R\n", "loses a life"},
+        // the second move's keys come while the player still slides from the first
+        {kFlatRun, "# seed 1\n100 -\n# rest\n20 R\n# rest\n60 R\n", "before the player comes to a stand"},
+        // a wait longer than the butter time
+        {kFlatRun, "# seed 1\n100 -\n# rest\n20000 -\n90 R\n", "butter time"},
+    };
+    for (const Case& c : cases) {
+        MemoryPlatform platform;
+        platform.files["lvl2.txt"] = c.level;
+        const ScoreResult scored = score_route(platform, kLevel, c.route, TimingModel{});
+        EXPECT_EQ(scored.outcome, ScoreOutcome::DoesNotWin) << c.route;
+        EXPECT_NE(scored.why.find(c.says), std::string::npos) << c.route << "\n" << scored.why;
+    }
+}
+
+// A file that is not a route is refused with a message that says where and why.
+TEST(RouteScore, AMalformedRouteIsRefusedWithAMessage) {
+    struct Case {
+        const char* route;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", "begins with a line \"# seed S\""},
+        {"30 -\n# rest\n90 R\n", "line 1: a route begins with a line \"# seed S\""},
+        {"# seed many\n# rest\n90 R\n", "line 1:"},
+        {"# seed 1\n# rest\n90 X\n", "line 3: the keys \"X\""},
+        {"# seed 1\n# rest\n-5 R\n", "line 3: the tick count"},
+        {"# seed 1\n30 -\n90 R\n", "no \"# rest\" line"},
+        {"# seed 1\n100 -\n# rest\n40 -\n", "no move"},
+        {"# seed 1\n30 R\n# rest\n90 R\n", "keys before the first \"# rest\""},
+        {"# seed 1\n# rest here\n90 R\n", "line 2: \"# rest\" takes nothing after it"},
+    };
+    for (const Case& c : cases) {
+        MemoryPlatform platform;
+        platform.files["lvl2.txt"] = kFlatRun;
+        const ScoreResult scored = score_route(platform, kLevel, c.route, TimingModel{});
+        EXPECT_EQ(scored.outcome, ScoreOutcome::Malformed) << c.route;
+        EXPECT_NE(scored.why.find(c.says), std::string::npos) << c.route << "\n" << scored.why;
+    }
 }
 
 // The route as written for --route: comment lines between the moves, and played back

@@ -1,6 +1,8 @@
 // zorblax-rate: how hard a level is for a person. Finds the easiest route, tries its
-// moves under a person's timing, and prints the figures as one JSON line.
+// moves under a person's timing, and prints the figures as one JSON line; or rates a
+// route it is given the same way, so that the two compare.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,18 +13,65 @@
 #include "play/dir_platform.h"
 #include "play/whole_number.h"
 #include "rate/level_rating.h"
+#include "rate/route_score.h"
 
 namespace {
 
 constexpr int kExitGaveUp = 1;
 constexpr int kLargestTrials = 100000;
 constexpr double kLargestSigma = 100;  // ticks
+// A route script longer than this is not a route a person plays (butter time runs out
+// long before): refused unread.
+constexpr std::uintmax_t kLargestRouteBytes = 1 << 20;
+
+// How each move of the rated route fared, for --verbose.
+void write_move_lines(std::ostream& out, const zorblax::LevelRating& rating) {
+    using namespace zorblax;
+    for (std::size_t i = 0; i < rating.odds.size(); ++i) {
+        const MoveOdds& o = rating.odds[i];
+        const Move& m = rating.route.moves[i];
+        out << "move " << i + 1 << ": from (" << m.from.pos_x << ", " << m.from.pos_y << ") at tick " << m.from_tick
+            << ", " << m.key_ticks() << " ticks of keys"
+            << (m.condition ? ", waits for guard " + std::to_string(m.condition->guard) : std::string()) << ": "
+            << o.successes << " of " << o.trials << " succeed, " << o.lives_lost << " lose a life\n";
+    }
+}
+
+// The route at `path`, rated under the model of `options`: the JSON line and 0, or the
+// reason and 1.
+int score_route_file(const std::string& level_dir, zorblax::Integer level, const std::string& path,
+                     const zorblax::RouteOptions& options, bool verbose) {
+    using namespace zorblax;
+    std::error_code size_error;
+    const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+    std::ifstream in(path, std::ios::binary);
+    if (size_error || !in) {
+        std::cerr << "zorblax-rate: cannot read the route " << path << "\n";
+        return kExitGaveUp;
+    }
+    if (size > kLargestRouteBytes) {
+        std::cerr << "zorblax-rate: " << path << ": " << size << " bytes is too long for a route\n";
+        return kExitGaveUp;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    DirPlatform platform(level_dir);
+    const ScoreResult result = score_route(platform, level, text.str(), options.model);
+    if (result.outcome != ScoreOutcome::Scored) {
+        const char* what = result.outcome == ScoreOutcome::Malformed ? "is not a route" : "cannot be rated";
+        std::cerr << "zorblax-rate: " << path << " " << what << " on level " << level << ": " << result.why << "\n";
+        return kExitGaveUp;
+    }
+    write_rating_line(std::cout, result.rating);
+    if (verbose) write_move_lines(std::cerr, result.rating);
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zorblax;
-    std::string level_dir, route_path;
+    std::string level_dir, route_path, score_path;
     Integer level = 0;
     bool verbose = false;
     RouteOptions options;
@@ -30,8 +79,8 @@ int main(int argc, char** argv) {
 
     cli::ToolCommandLine command_line(
         "zorblax-rate",
-        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE] [--time-limit SECONDS]"
-        " [--verbose]",
+        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE | --score-route FILE]"
+        " [--time-limit SECONDS] [--verbose]",
         "Rates level N of DIR for a person: finds the easiest route, tries its moves under a person's timing and "
         "prints the figures as one JSON line.");
     command_line
@@ -44,17 +93,18 @@ int main(int argc, char** argv) {
                    "the level to rate")
         ->required()
         ->type_name("N");
-    command_line
-        .add_value(
-            "--seed", options,
-            [](std::string_view text, RouteOptions& value) {
-                if (!parse_whole(text, value.seed)) return false;
-                value.model.seed = value.seed;
-                return true;
-            },
-            "--seed takes a whole number of 0 or more",
-            "the guards' and the tries' random generator (default " + std::to_string(defaults.seed) + ")")
-        ->type_name("S");
+    CLI::Option* seed_option =
+        command_line
+            .add_value(
+                "--seed", options,
+                [](std::string_view text, RouteOptions& value) {
+                    if (!parse_whole(text, value.seed)) return false;
+                    value.model.seed = value.seed;
+                    return true;
+                },
+                "--seed takes a whole number of 0 or more",
+                "the guards' and the tries' random generator (default " + std::to_string(defaults.seed) + ")")
+            ->type_name("S");
     std::ostringstream sigma_help;
     sigma_help << "the spread of a person's timing, in ticks (default " << defaults.model.sigma << ")";
     command_line
@@ -74,9 +124,17 @@ int main(int argc, char** argv) {
             "--trials takes a whole number from 1 to 100000",
             "tries of each move (default " + std::to_string(defaults.model.trials) + ")")
         ->type_name("T");
-    command_line.app()
-        .add_option("--route", route_path, "write the route found to FILE as an input script")
-        ->type_name("FILE");
+    CLI::Option* route_option =
+        command_line.app()
+            .add_option("--route", route_path, "write the route found to FILE as an input script")
+            ->type_name("FILE");
+    command_line
+        .add_value("--score-route", score_path, cli::read_name, "--score-route needs a file name",
+                   "rate the route in FILE (an input script with \"# rest\" before each move, headed \"# seed S\") "
+                   "instead of finding one")
+        ->type_name("FILE")
+        ->excludes(route_option)
+        ->excludes(seed_option);
     std::ostringstream time_help;
     time_help << "seconds for the whole search (default " << defaults.time_limit << ")";
     command_line
@@ -88,6 +146,7 @@ int main(int argc, char** argv) {
     command_line.app().add_flag("--verbose", verbose, "each move's odds and the search's progress on standard error");
     if (const auto done = command_line.parse(argc, argv)) return *done;
     if (verbose) options.log = &std::cerr;
+    if (!score_path.empty()) return score_route_file(level_dir, level, score_path, options, verbose);
 
     DirPlatform platform(level_dir);
     const RatingResult result = rate_level(platform, level, options);
@@ -105,14 +164,7 @@ int main(int argc, char** argv) {
     }
     write_rating_line(std::cout, result.rating);
     if (verbose) {
-        for (std::size_t i = 0; i < result.rating.odds.size(); ++i) {
-            const MoveOdds& o = result.rating.odds[i];
-            const Move& m = result.rating.route.moves[i];
-            std::cerr << "move " << i + 1 << ": from (" << m.from.pos_x << ", " << m.from.pos_y << ") at tick "
-                      << m.from_tick << ", " << m.key_ticks() << " ticks of keys"
-                      << (m.condition ? ", waits for guard " + std::to_string(m.condition->guard) : std::string())
-                      << ": " << o.successes << " of " << o.trials << " succeed, " << o.lives_lost << " lose a life\n";
-        }
+        write_move_lines(std::cerr, result.rating);
         std::cerr << "level " << level << ": rated in " << result.seconds << " s\n";
     }
     return 0;
