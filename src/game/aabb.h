@@ -8,10 +8,7 @@ namespace zorblax {
 
 enum class Side : unsigned char { Left, Right, Top, Bottom };
 
-inline bool Overlap(const Rect& a, const Rect& b) {
-    return add(a.left, a.width) > b.left && add(a.top, a.height) > b.top && a.top < add(b.top, b.height) &&
-           a.left < add(b.left, b.width);
-}
+bool Overlap(const Rect& a, const Rect& b);
 
 // The side of `a` at which `b` meets it: Bottom means `a` stands on `b`, Right means
 // `b` touches a's right side. The depths are rough (a rectangle spanning the other's
