@@ -52,8 +52,11 @@ private:
 };
 
 // Tries `move` as a person would, once in each of the guards' draws. `salt` tells the
-// moves of one route apart, so that each gets its own timing errors.
-MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt);
+// moves of one route apart, so that each gets its own timing errors. With `to_beat`, the
+// tries stop as soon as fewer than that many successes can still be reached: a move
+// that cannot beat another needs no more tries, and its odds are then the tries so far.
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
+                  int to_beat = 0);
 
 // True when the guard named by `condition` is where it says, give or take a few ticks
 // of its walk: a person sees the moment, not the twip.
