@@ -6,6 +6,7 @@
 
 #include "game/tick.h"
 #include "play/sim_run.h"
+#include "rate/replayed_world.h"
 #include "rate/rest.h"
 #include "rate/shared_prefix_play.h"
 #include "rate/timing_model.h"
@@ -67,6 +68,8 @@ std::vector<Played> play_all(const Game& at_rest, std::int32_t lead, const std::
         return life_lost(f) || level_complete(f) || (f.pos_y > lowest && f.speed_y <= 0);
     };
     std::vector<Played> outcomes(keys.size());
+    ReplayedWorld world(after_lead);
+    const PlayTick play_tick = [&](Game& game, std::int32_t tick) { world.play_tick(game, tick); };
     const SequenceEnd end = [&](std::size_t i, Game& game, bool stopped) {
         Played& out = outcomes[i];
         Form1& f = game.form;
@@ -78,8 +81,10 @@ std::vector<Played> play_all(const Game& at_rest, std::int32_t lead, const std::
             }
             return;
         }
+        std::int32_t key_ticks = 0;
+        for (const InputRun& r : keys[i]) key_ticks += static_cast<std::int32_t>(r.ticks);
         std::int32_t ticks = 0;
-        if (!settle(game, kSettleTicks, ticks)) {
+        if (!settle(game, kSettleTicks, ticks, [&](Game& g, std::int32_t played) { play_tick(g, key_ticks + played); })) {
             if (level_complete(f)) {
                 out.reached = true;
                 out.place.finishes = true;
@@ -93,7 +98,7 @@ std::vector<Played> play_all(const Game& at_rest, std::int32_t lead, const std::
         out.place.melons = out.end.melons_taken;
         out.reached = out.place.box >= 0;
     };
-    play_sharing_prefixes(after_lead, keys, stop, end);
+    play_sharing_prefixes(after_lead, keys, play_tick, stop, end);
     return outcomes;
 }
 

@@ -64,13 +64,18 @@ std::int32_t lowest_floor(const Form1& f) {
 }
 
 bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks) {
+    return settle(game, most_ticks, ticks, [](Game& g, std::int32_t) { tick(g); });
+}
+
+bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks,
+            const std::function<void(Game&, std::int32_t played)>& play_tick) {
     Form1& f = game.form;
     const Integer lives = f.lives;
     const std::int32_t lowest = lowest_floor(f);
     for (std::int32_t t = 0; t < most_ticks; ++t) {
         if (standing_still(f)) return true;
         hold_keys(f, {});
-        tick(game);
+        play_tick(game, t + 1);
         ++ticks;
         if (f.lives != lives || level_complete(f)) return false;
         // Below every box and not rising, the player never stands again: the fall ends

@@ -3,6 +3,7 @@
 // stands still on a box, out of reach of every guard's walk.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/form.h"
 #include "solve/player_state.h"
@@ -32,5 +33,9 @@ std::int32_t lowest_floor(const Form1& form);
 // used are added to `ticks`. False when a life is lost or the player does not stop (or
 // falls below every box, where it can only lose a life: the game is then left mid-fall).
 bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks);
+// The same with each tick played by `play_tick`, given the number of ticks the settle has
+// played with it.
+bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks,
+            const std::function<void(Game&, std::int32_t played)>& play_tick);
 
 }  // namespace zorblax

@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "game/tick.h"
 #include "play/sim_run.h"
 
 namespace zorblax {
@@ -20,12 +19,13 @@ struct Cursor {
 
 class PrefixPlayer {
 public:
-    PrefixPlayer(const std::vector<std::vector<InputRun>>& sequences, const StopAfterTick& stop,
-                 const SequenceEnd& end)
-        : sequences_(sequences), stop_(stop), end_(end) {}
+    PrefixPlayer(const std::vector<std::vector<InputRun>>& sequences, const PlayTick& play_tick,
+                 const StopAfterTick& stop, const SequenceEnd& end)
+        : sequences_(sequences), play_tick_(play_tick), stop_(stop), end_(end) {}
 
-    // Plays the group of sequences that share every tick up to `game`, and may use up `game`.
-    void play(Game& game, std::vector<Cursor> group) {
+    // Plays the group of sequences that share every tick up to `game`, `played` ticks
+    // from the start, and may use up `game`.
+    void play(Game& game, std::int32_t played, std::vector<Cursor> group) {
         for (;;) {
             // the sequences that end here get the game as it stands, a copy unless last
             std::erase_if(group, [&](Cursor& c) {
@@ -43,7 +43,7 @@ public:
                 std::vector<Cursor> other(other_begin, group.end());
                 group.erase(other_begin, group.end());
                 Game copy = game;
-                play(copy, std::move(other));
+                play(copy, played, std::move(other));
             }
             // the ticks until the next sequence's run ends are the same for the whole group
             std::int64_t shared = std::numeric_limits<std::int64_t>::max();
@@ -51,7 +51,7 @@ public:
                 shared = std::min(shared, sequences_[c.sequence][c.run].ticks - c.into_run);
             for (std::int64_t t = 0; t < shared; ++t) {
                 hold_keys(game.form, keys);
-                tick(game);
+                play_tick_(game, ++played);
                 if (stop_(game)) {
                     for (const Cursor& c : group) ended_.push_back(c.sequence);
                     finish_ended(game, true, true);
@@ -86,6 +86,7 @@ private:
     }
 
     const std::vector<std::vector<InputRun>>& sequences_;
+    const PlayTick& play_tick_;
     const StopAfterTick& stop_;
     const SequenceEnd& end_;
     std::vector<std::size_t> ended_;
@@ -94,12 +95,12 @@ private:
 }  // namespace
 
 void play_sharing_prefixes(const Game& start, const std::vector<std::vector<InputRun>>& sequences,
-                           const StopAfterTick& stop, const SequenceEnd& end) {
+                           const PlayTick& play_tick, const StopAfterTick& stop, const SequenceEnd& end) {
     std::vector<Cursor> all;
     all.reserve(sequences.size());
     for (std::size_t i = 0; i < sequences.size(); ++i) all.push_back({i});
     Game game = start;
-    PrefixPlayer(sequences, stop, end).play(game, std::move(all));
+    PrefixPlayer(sequences, play_tick, stop, end).play(game, 0, std::move(all));
 }
 
 }  // namespace zorblax

@@ -5,6 +5,7 @@
 // sequences part, and every sequence sees exactly the ticks it would see played alone.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,9 @@
 
 namespace zorblax {
 
+// Plays the tick that brings a game played on from the start to tick number `tick`
+// (the first tick played is number 1).
+using PlayTick = std::function<void(Game& game, std::int32_t tick)>;
 // Called after every tick played with keys held: true ends every sequence that held keys
 // in that tick, there and then.
 using StopAfterTick = std::function<bool(const Game&)>;
@@ -23,6 +27,6 @@ using SequenceEnd = std::function<void(std::size_t sequence, Game& game, bool st
 // Each sequence holds its runs' keys tick by tick from `start`; a sequence of no ticks
 // ends on `start` as it is.
 void play_sharing_prefixes(const Game& start, const std::vector<std::vector<InputRun>>& sequences,
-                           const StopAfterTick& stop, const SequenceEnd& end);
+                           const PlayTick& play_tick, const StopAfterTick& stop, const SequenceEnd& end);
 
 }  // namespace zorblax

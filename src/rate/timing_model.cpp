@@ -30,6 +30,9 @@ constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 t
 // How far from the route's rest the player may stop and still be there: a person
 // takes a step or two at a safe rest without thinking of it.
 constexpr Integer kRestReach = 300;  // twips along the box
+// Ticks of each draw's world kept in its record: enough for a wait of a guard's walk or
+// two and a move, in a few megabytes for all the draws; a longer try plays on in full.
+constexpr std::int32_t kReplayTicks = 1024;
 // Twips either side of a named guard's place within which a person sees it there.
 constexpr float kConditionWindow = 40;
 
@@ -82,8 +85,8 @@ std::optional<TryEnd> ends_at_rest(const Form1& f, Integer lives, std::int32_t l
 // Ticks from the try's start until the named guard is where the move needs it; -1 if
 // never. Keeps copies of the wait in `scratch.snapshots`, and in `first_end` how the
 // first tick that ends a try with no keys held ends it, and the tick's number.
-std::int32_t ticks_until(TryScratch& scratch, const GuardCondition& condition, std::int32_t lowest,
-                         std::optional<std::pair<std::int32_t, TryEnd>>& first_end) {
+std::int32_t ticks_until(TryScratch& scratch, ReplayedWorld& world, const GuardCondition& condition,
+                         std::int32_t lowest, std::optional<std::pair<std::int32_t, TryEnd>>& first_end) {
     Game& probe = scratch.probe;
     probe = scratch.game;
     const Integer lives = probe.form.lives;
@@ -95,7 +98,7 @@ std::int32_t ticks_until(TryScratch& scratch, const GuardCondition& condition, s
         }
         if (condition_holds(probe.form, condition)) return t;
         hold_keys(probe.form, {});
-        tick(probe);
+        world.play_tick(probe, t + 1);
         if (!first_end)
             if (const std::optional<TryEnd> end = ends_at_rest(probe.form, lives, lowest)) first_end = {{t, *end}};
     }
@@ -114,13 +117,14 @@ bool at_rest_of(const Form1& f, const PlayerState& now, const Move& move) {
     return box >= 0 && box == box_under(f, move.to.pos_x, move.to.pos_y);
 }
 
-TryEnd play_try(TryScratch& scratch, const Move& move, double sigma, std::mt19937_64& chance, std::int32_t lowest) {
+TryEnd play_try(TryScratch& scratch, ReplayedWorld& world, const Move& move, double sigma, std::mt19937_64& chance,
+                std::int32_t lowest) {
     // The resting bounce's phase is whatever it happens to be when the person goes: no
     // one sees which tick of four the feet touch the box.
     std::int32_t go = kLeadTicks + static_cast<std::int32_t>(chance() % kBouncePeriod);
     std::optional<std::pair<std::int32_t, TryEnd>> first_end;
     if (move.condition) {
-        go = ticks_until(scratch, *move.condition, lowest, first_end);
+        go = ticks_until(scratch, world, *move.condition, lowest, first_end);
         if (go < 0) return TryEnd::Missed;
     }
     // the moments the held keys change: one per run, and the letting go at the end
@@ -160,7 +164,7 @@ TryEnd play_try(TryScratch& scratch, const Move& move, double sigma, std::mt1993
             }
         const HeldKeys keys = pressed && reached < move.keys.size() ? move.keys[reached].keys : HeldKeys{};
         hold_keys(f, keys);
-        tick(game);
+        world.play_tick(game, t + 1);
         if (f.lives != lives || f.died_in_level) return TryEnd::LifeLost;
         if (level_complete(f)) return TryEnd::Success;
         if (f.pos_y > lowest && f.speed_y <= 0) return TryEnd::LifeLost;  // falling out of the world
@@ -192,6 +196,7 @@ bool condition_holds(const Form1& f, const GuardCondition& c) {
 
 GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
     worlds_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    replays_.reserve(worlds_.capacity());
     PlayerState parked;
     parked.pos_x = kParkedAt;
     parked.pos_y = kParkedAt;
@@ -214,6 +219,7 @@ GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
         }
         f.lives = start.form.lives;
         f.died_in_level = false;
+        replays_.emplace_back(game, kReplayTicks);
         worlds_.push_back(std::move(game));
     }
 }
@@ -228,7 +234,7 @@ MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& 
         std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
         place_at_rest(scratch.game, draws.world(j), move);
         scratch.snapshot_ticks = {-1, -1};
-        const TryEnd end = play_try(scratch, move, model.sigma, chance, lowest);
+        const TryEnd end = play_try(scratch, draws.replay(j), move, model.sigma, chance, lowest);
         ++odds.trials;
         if (end == TryEnd::Success) ++odds.successes;
         if (end == TryEnd::LifeLost) ++odds.lives_lost;

@@ -9,6 +9,7 @@
 
 #include "game/form.h"
 #include "rate/move.h"
+#include "rate/replayed_world.h"
 
 namespace zorblax {
 
@@ -46,9 +47,13 @@ public:
     GuardDraws(const Game& start, int count, std::uint64_t seed);
     int count() const { return static_cast<int>(worlds_.size()); }
     const Game& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
+    // The guards' walk from world(i) on, recorded by the first try that plays a tick and
+    // read by every later try of any move: a try changes the player and butter time only.
+    ReplayedWorld& replay(int i) const { return replays_[static_cast<std::size_t>(i)]; }
 
 private:
     std::vector<Game> worlds_;
+    mutable std::vector<ReplayedWorld> replays_;  // (a record that grows as tries need it)
 };
 
 // Tries `move` as a person would, once in each of the guards' draws. `salt` tells the

@@ -1,14 +1,17 @@
 // Sequences of keys played with their shared beginnings played once end exactly where
 // each ends played alone: the whole form and the guards' generator alike, including the
-// sequences a per-tick test stops early.
+// sequences a per-tick test stops early, and with the guards' walk taken from a record.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/tick.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
+#include "rate/replayed_world.h"
 #include "rate/shared_prefix_play.h"
 
 namespace zorblax {
@@ -53,15 +56,22 @@ TEST(SharedPrefixPlay, EndsEachSequenceAsPlayingItAloneDoes) {
     const Integer lives = start.form.lives;
     const StopAfterTick stop = [&](const Game& g) { return g.form.pos_x > 5000 || g.form.lives != lives; };
 
-    std::vector<Game> shared(sequences.size(), start);
-    std::vector<int> ends(sequences.size(), 0);
-    std::vector<bool> stopped(sequences.size(), false);
-    play_sharing_prefixes(start, sequences, stop, [&](std::size_t i, Game& g, bool s) {
-        shared[i] = g;
-        stopped[i] = s;
-        ++ends[i];
-        g.form.pos_x = 0;  // the game is the sequence's own: changing it spoils no other
-    });
+    // each tick played as the game plays it, or with the guards' walk from a record
+    ReplayedWorld world(start);
+    const std::vector<std::pair<std::string, PlayTick>> players = {
+        {"plain ticks", [](Game& g, std::int32_t) { tick(g); }},
+        {"replayed world", [&](Game& g, std::int32_t t) { world.play_tick(g, t); }},
+    };
+    std::vector<std::vector<Game>> shared(players.size(), std::vector<Game>(sequences.size(), start));
+    std::vector<std::vector<int>> ends(players.size(), std::vector<int>(sequences.size(), 0));
+    std::vector<std::vector<bool>> stopped(players.size(), std::vector<bool>(sequences.size(), false));
+    for (std::size_t p = 0; p < players.size(); ++p)
+        play_sharing_prefixes(start, sequences, players[p].second, stop, [&](std::size_t i, Game& g, bool s) {
+            shared[p][i] = g;
+            stopped[p][i] = s;
+            ++ends[p][i];
+            g.form.pos_x = 0;  // the game is the sequence's own: changing it spoils no other
+        });
 
     int stops = 0;
     for (std::size_t i = 0; i < sequences.size(); ++i) {
@@ -74,10 +84,13 @@ TEST(SharedPrefixPlay, EndsEachSequenceAsPlayingItAloneDoes) {
                 tick(alone);
                 alone_stopped = stop(alone);
             }
-        EXPECT_EQ(ends[i], 1);
-        EXPECT_EQ(stopped[i], alone_stopped);
-        EXPECT_TRUE(shared[i].form == alone.form);
-        EXPECT_TRUE(shared[i].random == alone.random);
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            SCOPED_TRACE(players[p].first);
+            EXPECT_EQ(ends[p][i], 1);
+            EXPECT_EQ(stopped[p][i], alone_stopped);
+            EXPECT_TRUE(shared[p][i].form == alone.form);
+            EXPECT_TRUE(shared[p][i].random == alone.random);
+        }
         stops += alone_stopped ? 1 : 0;
     }
     EXPECT_GT(stops, 0);  // the table does reach the stop
