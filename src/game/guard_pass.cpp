@@ -49,18 +49,29 @@ bool touches_player(const Form1& f, const Sprite& guard) {
            static_cast<float>(top + kGuardHitNear * height) < static_cast<float>(f.pos_y) + f.player.Height;
 }
 
+// Nothing in the pass adds or removes guards, so the count is settled once.
+std::size_t guard_count(const Form1& f) {
+    return std::min({static_cast<std::size_t>(std::max<Integer>(f.box_count, 0)), f.enemy.size(), f.Box.size(),
+                     f.enemy_heading_right.size()});
+}
+
 }  // namespace
 
+void guard_walk(Game& game) {
+    const std::size_t count = guard_count(game.form);
+    for (std::size_t i = 0; i < count; ++i)
+        if (game.form.enemy[i].Visible) step_and_turn(game, i);
+}
+
+void guard_touches(Form1& f) {
+    const std::size_t count = guard_count(f);
+    for (std::size_t i = 0; i < count; ++i)
+        if (f.enemy[i].Visible && touches_player(f, f.enemy[i])) LoseLife(f);
+}
+
 void guard_pass(Game& game) {
-    Form1& f = game.form;
-    // Nothing in the pass adds or removes guards, so the count is settled once.
-    const std::size_t count = std::min({static_cast<std::size_t>(std::max<Integer>(f.box_count, 0)), f.enemy.size(),
-                                        f.Box.size(), f.enemy_heading_right.size()});
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!f.enemy[i].Visible) continue;
-        step_and_turn(game, i);
-        if (touches_player(f, f.enemy[i])) LoseLife(f);
-    }
+    guard_walk(game);
+    guard_touches(game.form);
 }
 
 }  // namespace zorblax

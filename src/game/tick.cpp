@@ -10,7 +10,9 @@
 
 namespace zorblax {
 
-void tick(Game& game) {
+namespace {
+
+void run_tick(Game& game, bool guards_walked) {
     Form1& f = game.form;
 
     // A pause takes effect from the next tick: this one still runs in full.
@@ -23,7 +25,8 @@ void tick(Game& game) {
         f.pos_x = f.start_x;
         f.pos_y = f.start_y;
     } else {
-        guard_pass(game);
+        if (!guards_walked) guard_walk(game);
+        guard_touches(f);
         butter_time_step(f);
         key_and_speed_step(f);
         box_pass(game);
@@ -39,5 +42,11 @@ void tick(Game& game) {
 
     if (f.lives < 0) f.unloaded = true;
 }
+
+}  // namespace
+
+void tick(Game& game) { run_tick(game, false); }
+
+void tick_after_walk(Game& game) { run_tick(game, true); }
 
 }  // namespace zorblax

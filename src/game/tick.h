@@ -8,4 +8,9 @@ namespace zorblax {
 // form.unloaded (lives below 0), after which the binding closes the window.
 void tick(Game& game);
 
+// The same tick for a game whose guards and generator already stand where this tick's
+// walk takes them (set from a record of a world that runs on whatever the player does).
+// Only while the level is in play: a finished level's tick walks no guards.
+void tick_after_walk(Game& game);
+
 }  // namespace zorblax

@@ -112,8 +112,8 @@ std::optional<PolishedMove> polish_found_move(const GuardDraws& draws, const Tim
     std::optional<FoundMove> again = build_move(rest, rest_tick, runs);
     if (!again || again->move.finishes != move.finishes) return std::nullopt;
     // (fresh timing errors: the polish chose the keys that beat the errors it saw)
-    const MoveOdds fresh = try_move(draws, again->move, model, salt ^ kFreshErrors);
-    if (fresh.successes <= odds.successes) return std::nullopt;
+    const MoveOdds fresh = try_move(draws, again->move, model, salt ^ kFreshErrors, odds.successes + 1);
+    if (fresh.trials < draws.count() || fresh.successes <= odds.successes) return std::nullopt;
     return PolishedMove{std::move(*again), fresh};
 }
 

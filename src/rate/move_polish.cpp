@@ -59,7 +59,8 @@ Move polish_move(const GuardDraws& draws, const Move& move, const TimingModel& m
     int tries = 1;
     auto better = [&](const Move& trial) {
         if (tries >= most_tries) return false;
-        const MoveOdds o = try_move(draws, trial, model, salt);
+        // (a trial that cannot reach the best's successes is worse however its tries end)
+        const MoveOdds o = try_move(draws, trial, model, salt, odds.successes);
         ++tries;
         if (standing(o, trial.keys.size()) <= standing(odds, best.keys.size())) return false;
         best = trial;

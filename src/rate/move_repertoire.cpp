@@ -6,7 +6,9 @@
 
 #include "game/tick.h"
 #include "play/sim_run.h"
+#include "rate/replayed_world.h"
 #include "rate/rest.h"
+#include "rate/shared_prefix_play.h"
 #include "rate/timing_model.h"
 
 namespace zorblax {
@@ -51,44 +53,53 @@ struct Played {
     PlayerState end;
 };
 
-Played play(const Game& at_rest, std::int32_t lead, const std::vector<InputRun>& runs) {
-    Played out;
-    Game game = at_rest;
-    Form1& f = game.form;
+// Plays every sequence of keys after `lead` ticks of none from the rest.
+std::vector<Played> play_all(const Game& at_rest, std::int32_t lead, const std::vector<std::vector<InputRun>>& keys) {
+    Game after_lead = at_rest;
     for (std::int32_t t = 0; t < lead; ++t) {
-        hold_keys(f, {});
-        tick(game);
+        hold_keys(after_lead.form, {});
+        tick(after_lead);
     }
-    const Integer lives = f.lives;
-    const std::int32_t lowest = lowest_floor(f);
-    for (const InputRun& r : runs)
-        for (std::int64_t t = 0; t < r.ticks; ++t) {
-            hold_keys(f, r.keys);
-            tick(game);
-            if (f.lives != lives || f.died_in_level) return out;
+    const Integer lives = after_lead.form.lives;
+    const std::int32_t lowest = lowest_floor(after_lead.form);
+    auto life_lost = [&](const Form1& f) { return f.lives != lives || f.died_in_level; };
+    const StopAfterTick stop = [&](const Game& game) {
+        const Form1& f = game.form;
+        return life_lost(f) || level_complete(f) || (f.pos_y > lowest && f.speed_y <= 0);
+    };
+    std::vector<Played> outcomes(keys.size());
+    ReplayedWorld world(after_lead);
+    const PlayTick play_tick = [&](Game& game, std::int32_t tick) { world.play_tick(game, tick); };
+    const SequenceEnd end = [&](std::size_t i, Game& game, bool stopped) {
+        Played& out = outcomes[i];
+        Form1& f = game.form;
+        if (stopped) {
+            if (!life_lost(f) && level_complete(f)) {
+                out.reached = true;
+                out.place.finishes = true;
+                out.place.melons = capture_player(f).melons_taken;
+            }
+            return;
+        }
+        std::int32_t key_ticks = 0;
+        for (const InputRun& r : keys[i]) key_ticks += static_cast<std::int32_t>(r.ticks);
+        std::int32_t ticks = 0;
+        if (!settle(game, kSettleTicks, ticks, [&](Game& g, std::int32_t played) { play_tick(g, key_ticks + played); })) {
             if (level_complete(f)) {
                 out.reached = true;
                 out.place.finishes = true;
                 out.place.melons = capture_player(f).melons_taken;
-                return out;
             }
-            if (f.pos_y > lowest && f.speed_y <= 0) return out;
+            return;
         }
-    std::int32_t ticks = 0;
-    if (!settle(game, kSettleTicks, ticks)) {
-        if (level_complete(f)) {
-            out.reached = true;
-            out.place.finishes = true;
-            out.place.melons = capture_player(f).melons_taken;
-        }
-        return out;
-    }
-    if (!out_of_guards_reach(f, f.pos_x, f.pos_y)) return out;
-    out.end = capture_player(f);
-    out.place.box = box_under(f, f.pos_x, f.pos_y);
-    out.place.melons = out.end.melons_taken;
-    out.reached = out.place.box >= 0;
-    return out;
+        if (!out_of_guards_reach(f, f.pos_x, f.pos_y)) return;
+        out.end = capture_player(f);
+        out.place.box = box_under(f, f.pos_x, f.pos_y);
+        out.place.melons = out.end.melons_taken;
+        out.reached = out.place.box >= 0;
+    };
+    play_sharing_prefixes(after_lead, keys, play_tick, stop, end);
+    return outcomes;
 }
 
 // One move of the grid: which arrows, and the index of each part's length.
@@ -131,12 +142,12 @@ std::vector<RepertoireMove> repertoire_moves(const Game& at_rest) {
                         }
     // Each move is played in two phases of the resting bounce, half a bounce apart: a
     // steady move does not care which tick the feet touch the box.
+    std::vector<std::vector<InputRun>> keys;
+    keys.reserve(cells.size());
+    for (const Cell& c : cells) keys.push_back(keys_of(c));
     std::array<std::vector<Played>, 2> outcomes;
-    for (std::size_t k = 0; k < outcomes.size(); ++k) {
-        const auto lead = kLeadTicks + static_cast<std::int32_t>(k) * kBouncePeriod / 2;
-        outcomes[k].resize(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) outcomes[k][i] = play(at_rest, lead, keys_of(cells[i]));
-    }
+    for (std::size_t k = 0; k < outcomes.size(); ++k)
+        outcomes[k] = play_all(at_rest, kLeadTicks + static_cast<std::int32_t>(k) * kBouncePeriod / 2, keys);
 
     // the cells one step away in the length of one part
     auto same_shape = [](const Cell& a, const Cell& b) {
@@ -159,7 +170,7 @@ std::vector<RepertoireMove> repertoire_moves(const Game& at_rest) {
         }
         auto [at, added] = best.try_emplace(here.place);
         if (added || steady > at->second.steadiness) {
-            at->second.keys = keys_of(cells[i]);
+            at->second.keys = keys[i];
             at->second.end = here.end;
             at->second.finishes = here.place.finishes;
             at->second.steadiness = steady;

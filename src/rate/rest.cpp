@@ -24,6 +24,10 @@ bool standing_still(const PlayerState& s) {
     return s.on_ground() && s.speed_x == 0 && s.speed_y <= kRestingBounce && s.speed_y >= 0;
 }
 
+bool standing_still(const Form1& f) {
+    return f.on_ground && f.speed_x == 0 && f.speed_y <= kRestingBounce && f.speed_y >= 0;
+}
+
 bool out_of_guards_reach(const Form1& f, Integer pos_x, Integer pos_y) {
     const double left = pos_x, top = pos_y;
     const double right = left + f.player.Width, bottom = top + f.player.Height;
@@ -60,16 +64,25 @@ std::int32_t lowest_floor(const Form1& f) {
 }
 
 bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks) {
+    return settle(game, most_ticks, ticks, [](Game& g, std::int32_t) { tick(g); });
+}
+
+bool settle(Game& game, std::int32_t most_ticks, std::int32_t& ticks,
+            const std::function<void(Game&, std::int32_t played)>& play_tick) {
     Form1& f = game.form;
     const Integer lives = f.lives;
+    const std::int32_t lowest = lowest_floor(f);
     for (std::int32_t t = 0; t < most_ticks; ++t) {
-        if (standing_still(capture_player(f))) return true;
+        if (standing_still(f)) return true;
         hold_keys(f, {});
-        tick(game);
+        play_tick(game, t + 1);
         ++ticks;
         if (f.lives != lives || level_complete(f)) return false;
+        // Below every box and not rising, the player never stands again: the fall ends
+        // at the world's edge, which costs a life. Its ticks are not worth playing out.
+        if (f.pos_y > lowest && f.speed_y <= 0) return false;
     }
-    return standing_still(capture_player(f));
+    return standing_still(f);
 }
 
 }  // namespace zorblax

@@ -1,6 +1,9 @@
 #include "rate/timing_model.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 #include <cmath>
 #include <random>
 
@@ -27,6 +30,9 @@ constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 t
 // How far from the route's rest the player may stop and still be there: a person
 // takes a step or two at a safe rest without thinking of it.
 constexpr Integer kRestReach = 300;  // twips along the box
+// Ticks of each draw's world kept in its record: enough for a wait of a guard's walk or
+// two and a move, in a few megabytes for all the draws; a longer try plays on in full.
+constexpr std::int32_t kReplayTicks = 1024;
 // Twips either side of a named guard's place within which a person sees it there.
 constexpr float kConditionWindow = 40;
 
@@ -43,21 +49,58 @@ enum class TryEnd { Success, LifeLost, Missed };
 constexpr Integer kParkedAt = -20000;  // twips, on both axes
 
 // The try's game: the guards of one draw, the player standing at the move's rest.
-Game at_rest(const Game& world, const Move& move) {
-    Game game = world;
+// (assigned into a game kept from try to try, which keeps its strings' room)
+void place_at_rest(Game& game, const Game& world, const Move& move) {
+    game = world;
     Form1& f = game.form;
     restore_player(f, move.from, world.form.points);
     f.butter_time = move.from_butter_time;
-    return game;
 }
 
-// Ticks from now until the named guard is where the move needs it; -1 if never.
-std::int32_t ticks_until(const Game& game, const GuardCondition& condition) {
-    Game probe = game;
+// Games a try keeps from one try to the next.
+struct TryScratch {
+    explicit TryScratch(const Game& like) : game(like), probe(like), snapshots{like, like} {}
+    Game game;   // the try itself
+    Game probe;  // the wait for the guard
+    // the wait as it stood at the last two multiples of kSnapshotTicks
+    std::array<Game, 2> snapshots;
+    std::array<std::int32_t, 2> snapshot_ticks{-1, -1};
+};
+
+// Ticks between copies of the wait kept for the try's start: the first key change comes
+// at most kLargestError ticks before the guard is seen, so the try goes on from the
+// last copy before it instead of playing the whole wait again. A copy of the game costs
+// a few ticks' work, so copies are kept a few times further apart than the error.
+constexpr std::int32_t kSnapshotTicks = 32;
+static_assert(kSnapshotTicks >= kLargestError, "the copy before the last one must come before the first change");
+
+// How a tick with no keys held ends the try, if it does, in the order play_try tests.
+std::optional<TryEnd> ends_at_rest(const Form1& f, Integer lives, std::int32_t lowest) {
+    if (f.lives != lives || f.died_in_level) return TryEnd::LifeLost;
+    if (level_complete(f)) return TryEnd::Success;
+    if (f.pos_y > lowest && f.speed_y <= 0) return TryEnd::LifeLost;
+    return std::nullopt;
+}
+
+// Ticks from the try's start until the named guard is where the move needs it; -1 if
+// never. Keeps copies of the wait in `scratch.snapshots`, and in `first_end` how the
+// first tick that ends a try with no keys held ends it, and the tick's number.
+std::int32_t ticks_until(TryScratch& scratch, ReplayedWorld& world, const GuardCondition& condition,
+                         std::int32_t lowest, std::optional<std::pair<std::int32_t, TryEnd>>& first_end) {
+    Game& probe = scratch.probe;
+    probe = scratch.game;
+    const Integer lives = probe.form.lives;
     for (std::int32_t t = 0; t < kLongestWait; ++t) {
+        if (t > 0 && t % kSnapshotTicks == 0) {  // (the wait's start is the try's game itself)
+            const std::size_t k = static_cast<std::size_t>(t / kSnapshotTicks) % scratch.snapshots.size();
+            scratch.snapshots[k] = probe;
+            scratch.snapshot_ticks[k] = t;
+        }
         if (condition_holds(probe.form, condition)) return t;
         hold_keys(probe.form, {});
-        tick(probe);
+        world.play_tick(probe, t + 1);
+        if (!first_end)
+            if (const std::optional<TryEnd> end = ends_at_rest(probe.form, lives, lowest)) first_end = {{t, *end}};
     }
     return -1;
 }
@@ -74,12 +117,14 @@ bool at_rest_of(const Form1& f, const PlayerState& now, const Move& move) {
     return box >= 0 && box == box_under(f, move.to.pos_x, move.to.pos_y);
 }
 
-TryEnd play_try(Game& game, const Move& move, double sigma, std::mt19937_64& chance, std::int32_t lowest) {
+TryEnd play_try(TryScratch& scratch, ReplayedWorld& world, const Move& move, double sigma, std::mt19937_64& chance,
+                std::int32_t lowest) {
     // The resting bounce's phase is whatever it happens to be when the person goes: no
     // one sees which tick of four the feet touch the box.
     std::int32_t go = kLeadTicks + static_cast<std::int32_t>(chance() % kBouncePeriod);
+    std::optional<std::pair<std::int32_t, TryEnd>> first_end;
     if (move.condition) {
-        go = ticks_until(game, *move.condition);
+        go = ticks_until(scratch, world, *move.condition, lowest, first_end);
         if (go < 0) return TryEnd::Missed;
     }
     // the moments the held keys change: one per run, and the letting go at the end
@@ -93,12 +138,25 @@ TryEnd play_try(Game& game, const Move& move, double sigma, std::mt19937_64& cha
         if (j < move.keys.size()) planned += static_cast<std::int32_t>(move.keys[j].ticks);
     }
     const std::int32_t last_change = *std::max_element(at.begin(), at.end());
+    const Integer lives = scratch.game.form.lives;
+    // Before the first key change the try is the wait itself: it goes on from the last
+    // copy of the wait before that change, unless the wait ended it earlier.
+    const std::int32_t first_change = *std::min_element(at.begin(), at.end());
+    std::int32_t from = 0;
+    Game* played = &scratch.game;
+    if (move.condition)
+        for (std::size_t k = 0; k < scratch.snapshots.size(); ++k)
+            if (scratch.snapshot_ticks[k] > from && scratch.snapshot_ticks[k] <= first_change) {
+                from = scratch.snapshot_ticks[k];
+                played = &scratch.snapshots[k];
+            }
+    if (first_end && first_end->first < from) return first_end->second;
+    Game& game = *played;
     Form1& f = game.form;
-    const Integer lives = f.lives;
     // A change that comes after a later one is swallowed by it: the hand has moved on.
     std::size_t reached = 0;
     bool pressed = false;
-    for (std::int32_t t = 0; t <= last_change + kSettleTicks; ++t) {
+    for (std::int32_t t = from; t <= last_change + kSettleTicks; ++t) {
         for (std::size_t j = 0; j < changes; ++j)
             if (at[j] <= t && (!pressed || j > reached)) {
                 reached = j;
@@ -106,13 +164,12 @@ TryEnd play_try(Game& game, const Move& move, double sigma, std::mt19937_64& cha
             }
         const HeldKeys keys = pressed && reached < move.keys.size() ? move.keys[reached].keys : HeldKeys{};
         hold_keys(f, keys);
-        tick(game);
+        world.play_tick(game, t + 1);
         if (f.lives != lives || f.died_in_level) return TryEnd::LifeLost;
         if (level_complete(f)) return TryEnd::Success;
-        const PlayerState now = capture_player(f);
-        if (now.pos_y > lowest && now.speed_y <= 0) return TryEnd::LifeLost;  // falling out of the world
-        if (t > last_change && !move.finishes && standing_still(now))
-            return at_rest_of(f, now, move) ? TryEnd::Success : TryEnd::Missed;
+        if (f.pos_y > lowest && f.speed_y <= 0) return TryEnd::LifeLost;  // falling out of the world
+        if (t > last_change && !move.finishes && standing_still(f))
+            return at_rest_of(f, capture_player(f), move) ? TryEnd::Success : TryEnd::Missed;
     }
     return TryEnd::Missed;
 }
@@ -139,6 +196,7 @@ bool condition_holds(const Form1& f, const GuardCondition& c) {
 
 GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
     worlds_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    replays_.reserve(worlds_.capacity());
     PlayerState parked;
     parked.pos_x = kParkedAt;
     parked.pos_y = kParkedAt;
@@ -161,21 +219,26 @@ GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
         }
         f.lives = start.form.lives;
         f.died_in_level = false;
+        replays_.emplace_back(game, kReplayTicks);
         worlds_.push_back(std::move(game));
     }
 }
 
-MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt) {
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
+                  int to_beat) {
     MoveOdds odds;
     if (draws.count() == 0) return odds;
     const std::int32_t lowest = lowest_floor(draws.world(0).form);
+    TryScratch scratch(draws.world(0));
     for (int j = 0; j < draws.count(); ++j) {
         std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
-        Game game = at_rest(draws.world(j), move);
-        const TryEnd end = play_try(game, move, model.sigma, chance, lowest);
+        place_at_rest(scratch.game, draws.world(j), move);
+        scratch.snapshot_ticks = {-1, -1};
+        const TryEnd end = play_try(scratch, draws.replay(j), move, model.sigma, chance, lowest);
         ++odds.trials;
         if (end == TryEnd::Success) ++odds.successes;
         if (end == TryEnd::LifeLost) ++odds.lives_lost;
+        if (odds.successes + (draws.count() - odds.trials) < to_beat) break;
     }
     return odds;
 }

@@ -9,6 +9,7 @@
 
 #include "game/form.h"
 #include "rate/move.h"
+#include "rate/replayed_world.h"
 
 namespace zorblax {
 
@@ -46,14 +47,21 @@ public:
     GuardDraws(const Game& start, int count, std::uint64_t seed);
     int count() const { return static_cast<int>(worlds_.size()); }
     const Game& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
+    // The guards' walk from world(i) on, recorded by the first try that plays a tick and
+    // read by every later try of any move: a try changes the player and butter time only.
+    ReplayedWorld& replay(int i) const { return replays_[static_cast<std::size_t>(i)]; }
 
 private:
     std::vector<Game> worlds_;
+    mutable std::vector<ReplayedWorld> replays_;  // (a record that grows as tries need it)
 };
 
 // Tries `move` as a person would, once in each of the guards' draws. `salt` tells the
-// moves of one route apart, so that each gets its own timing errors.
-MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt);
+// moves of one route apart, so that each gets its own timing errors. With `to_beat`, the
+// tries stop as soon as fewer than that many successes can still be reached: a move
+// that cannot beat another needs no more tries, and its odds are then the tries so far.
+MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
+                  int to_beat = 0);
 
 // True when the guard named by `condition` is where it says, give or take a few ticks
 // of its walk: a person sees the moment, not the twip.

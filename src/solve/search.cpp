@@ -254,7 +254,16 @@ std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_
         const std::int32_t now = from_tick + step;
         if (now >= level_.tick_horizon) break;
         hold_keys(f, kKeySets[keys]);
-        tick(scratch_);
+        // A tick recorded before has its walk of the guards read from the record: the
+        // world runs on whatever the player does until a life is lost or the level is
+        // finished, and either ends the branch before the next tick.
+        const bool replayed = now < level_.world.known_ticks() && !f.progress_frame.Visible;
+        if (replayed) {
+            level_.world.restore_walk(scratch_, now);
+            tick_after_walk(scratch_);
+        } else {
+            tick(scratch_);
+        }
         if (f.lives != level_.lives_at_start || f.died_in_level) {
             scratch_spoilt_ = true;
             break;
@@ -267,7 +276,7 @@ std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_
             solution_ticks_ = now;
             return Progress::Solved;
         }
-        if (!level_.world.record(scratch_, now)) return Progress::WorldChanged;
+        if (!replayed && !level_.world.record(scratch_, now)) return Progress::WorldChanged;
         if (step != lengths[next_length]) continue;
         ++next_length;
         const PlayerState child = capture_player(f);

@@ -4,7 +4,10 @@ namespace zorblax {
 
 namespace {
 // Two generators that give the same next draws are taken to be in the same state.
-bool same_random(Random a, Random b) { return a.drawUnit() == b.drawUnit() && a.drawUnit() == b.drawUnit(); }
+// (equal states give the same draws: only unequal ones need drawing from)
+bool same_random(Random a, Random b) {
+    return a == b || (a.drawUnit() == b.drawUnit() && a.drawUnit() == b.drawUnit());
+}
 }  // namespace
 
 WorldTimeline::WorldTimeline(const Game& start) {
@@ -17,10 +20,16 @@ WorldTimeline::WorldTimeline(const Game& start) {
 void WorldTimeline::restore(Game& game, std::int32_t tick) const {
     const auto t = static_cast<std::size_t>(tick);
     Form1& f = game.form;
-    game.random = random_[t];
     f.butter_time = butter_time_[t];
     f.bar_tick = bar_tick_[t];
     f.BT_indicator.Height = bar_height_[t];
+    restore_walk(game, tick);
+}
+
+void WorldTimeline::restore_walk(Game& game, std::int32_t tick) const {
+    const auto t = static_cast<std::size_t>(tick);
+    Form1& f = game.form;
+    game.random = random_[t];
     const std::size_t n = guards_.size();
     for (std::size_t g = 0; g < n; ++g) {
         const std::size_t i = guards_[g];

@@ -21,6 +21,9 @@ public:
 
     // Writes the world as it was at `tick` (no more than known_ticks() - 1) into `game`.
     void restore(Game& game, std::int32_t tick) const;
+    // Writes only what the guards' walk of `tick` leaves (their places, headings and
+    // pictures, and the generator), for tick_after_walk to play the rest of the tick.
+    void restore_walk(Game& game, std::int32_t tick) const;
 
     // Records the world of `game` as tick `tick`. A tick recorded before is compared
     // instead: false when it differs, i.e. the player's inputs have changed the world.
