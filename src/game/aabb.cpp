@@ -2,11 +2,6 @@
 
 namespace zorblax {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return add(a.left, a.width) > b.left && add(a.top, a.height) > b.top && a.top < add(b.top, b.height) &&
-           a.left < add(b.left, b.width);
-}
-
 namespace {
 
 // How far `a` reaches into `b` along one axis; a span wholly inside the other's gives

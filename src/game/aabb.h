@@ -8,7 +8,11 @@ namespace zorblax {
 
 enum class Side : unsigned char { Left, Right, Top, Bottom };
 
-bool Overlap(const Rect& a, const Rect& b);
+// (inline: the box pass asks it of every box on every tick)
+constexpr bool Overlap(const Rect& a, const Rect& b) {
+    return add(a.left, a.width) > b.left && add(a.top, a.height) > b.top && a.top < add(b.top, b.height) &&
+           a.left < add(b.left, b.width);
+}
 
 // The side of `a` at which `b` meets it: Bottom means `a` stands on `b`, Right means
 // `b` touches a's right side. The depths are rough (a rectangle spanning the other's

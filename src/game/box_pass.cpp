@@ -1,5 +1,7 @@
 #include "game/box_pass.h"
 
+#include <algorithm>
+
 #include "game/aabb.h"
 #include "game/completion.h"
 #include "game/movement.h"
@@ -43,6 +45,11 @@ void respond(Form1& f, std::size_t i, Side side) {
     }
 }
 
+// Boxes the pass may look at: the level's count, as far as both lists reach.
+std::size_t boxes_in_reach(const Form1& f, Integer count) {
+    return std::min({static_cast<std::size_t>(std::max<Integer>(count, 0)), f.box_rects.size(), f.Box.size()});
+}
+
 }  // namespace
 
 void box_pass(Game& game) {
@@ -51,13 +58,16 @@ void box_pass(Game& game) {
     // The player's size is read once: nothing in the pass changes it.
     const Integer width = rounded(f.player.Width);
     const Integer height = rounded(f.player.Height);
-    for (Integer i = 0; i < count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        // the exit test pumps events, and a load handled there may rebuild the boxes
-        if (index >= f.box_rects.size() || index >= f.Box.size()) break;
-        if (!Overlap({f.pos_x, f.pos_y, width, height}, f.box_rects[index])) continue;
-        if (i == 0) exit_test(game);
-        respond(f, index, ContactSide({f.pos_x, f.pos_y, width, height}, f.box_rects[index]));
+    std::size_t boxes = boxes_in_reach(f, count);
+    for (std::size_t i = 0; i < boxes; ++i) {
+        if (!Overlap({f.pos_x, f.pos_y, width, height}, f.box_rects[i])) continue;
+        if (i == 0) {
+            exit_test(game);
+            // the exit test pumps events, and a load handled there may rebuild the boxes
+            boxes = boxes_in_reach(f, count);
+            if (i >= boxes) break;
+        }
+        respond(f, i, ContactSide({f.pos_x, f.pos_y, width, height}, f.box_rects[i]));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/melon_pass.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zorblax {
@@ -11,19 +12,19 @@ void write_points_label(Form1& f) {
 }
 
 void melon_pass(Form1& f) {
-    const Integer count = f.melon_count;
     // the player's far edges are single-precision sums of the control's size
     const float player_width = f.player.Width;
     const float player_height = f.player.Height;
-    for (Integer i = 1; i <= count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index >= f.melon_rects.size() || index >= f.Melon.size()) break;
-        const Rect& r = f.melon_rects[index];
+    const std::size_t last = std::min({static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0)),
+                                       f.melon_rects.size() - std::min<std::size_t>(f.melon_rects.size(), 1),
+                                       f.Melon.size() - std::min<std::size_t>(f.Melon.size(), 1)});
+    for (std::size_t i = 1; i <= last; ++i) {
+        if (!f.Melon[i].Visible) continue;  // (taken melons are most of the list late in a level)
+        const Rect& r = f.melon_rects[i];
         if (f.pos_x < add(r.left, r.width) && static_cast<float>(f.pos_x) + player_width > static_cast<float>(r.left) &&
-            f.pos_y < add(r.top, r.height) && static_cast<float>(f.pos_y) + player_height > static_cast<float>(r.top) &&
-            f.Melon[index].Visible) {
+            f.pos_y < add(r.top, r.height) && static_cast<float>(f.pos_y) + player_height > static_cast<float>(r.top)) {
             f.melons_got = add(f.melons_got, 1);
-            f.Melon[index].Visible = false;
+            f.Melon[i].Visible = false;
             f.points = add(f.points, 1);
             write_points_label(f);
         }
