@@ -38,9 +38,10 @@ public:
           options_(options),
           deadline_(deadline),
           base_(start),
-          sources_(base_, deadline, options.cancel),
-          draws_(start, options.planning_trials, options.model.seed),
-          verify_draws_(start, kVerifyTrials, options.model.seed + kVerifySeedOffset) {}
+          pool_(threads_of(options)),
+          sources_(base_, deadline, options.cancel, &pool_),
+          draws_(start, options.planning_trials, options.model.seed, &pool_),
+          verify_draws_(start, kVerifyTrials, options.model.seed + kVerifySeedOffset, &pool_) {}
 
     RouteResult run();
 
@@ -72,6 +73,7 @@ private:
     const RouteOptions& options_;
     Clock::time_point deadline_;
     SearchLevel base_;         // the way-finding of the level, shared by every rest
+    WorkerPool pool_;
     MoveSources sources_;      // the moves out of a rest
     GuardDraws draws_;         // the guards' luck of the tries while routes are compared
     GuardDraws verify_draws_;  // other luck, for the moves of a route about to be chosen
@@ -286,6 +288,10 @@ RouteResult Planner::run() {
 }
 
 }  // namespace
+
+unsigned threads_of(const RouteOptions& options) {
+    return options.threads > 0 ? options.threads : WorkerPool::machine_threads();
+}
 
 std::int32_t Route::ticks() const {
     std::int32_t t = lead_in;

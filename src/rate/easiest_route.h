@@ -30,7 +30,11 @@ struct RouteOptions {
     double time_limit = 60;                     // seconds for the whole search
     std::ostream* log = nullptr;                // each rest taken, when wanted
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop the search
+    unsigned threads = 0;                       // threads that share the work; 0: one per core
 };
+
+// The threads `options` asks for.
+unsigned threads_of(const RouteOptions& options);
 
 struct Route {
     std::uint64_t seed = 1;

@@ -41,7 +41,8 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
         result.why = "the level cannot be built: " + error;
         return result;
     }
-    result.rating = rate_route(start, level, found.route, options.model, options.cancel);
+    WorkerPool pool(threads_of(options));
+    result.rating = rate_route(start, level, found.route, options.model, options.cancel, &pool);
     if (cancelled()) {
         result.outcome = RatingOutcome::Cancelled;
         result.why = "cancelled";
@@ -54,7 +55,7 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
 }
 
 LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
-                       const std::atomic<bool>* cancel) {
+                       const std::atomic<bool>* cancel, WorkerPool* pool) {
     LevelRating r;
     r.level = level;
     r.route = route;
@@ -63,7 +64,7 @@ LevelRating rate_route(const Game& start, Integer level, const Route& route, con
     r.route_success = 1;
     // (other draws of the guards than the search's, so the figures are not the luck
     // that chose the route)
-    const GuardDraws draws(start, model.trials, model.seed + 1);
+    const GuardDraws draws(start, model.trials, model.seed + 1, pool);
     std::uint64_t salt = 0x5EED;
     for (const Move& move : route.moves) {
         if (cancel && cancel->load()) break;  // the caller throws the figures away

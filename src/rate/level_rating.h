@@ -45,9 +45,10 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
 // Tries each move of `route`, played in the game `start` (the level just built with the
 // route's seed), `model.trials` times and sums up the figures. The rater's own route and
 // a route given to it are rated by this one way, so their figures compare. Once `cancel`
-// is set it stops, and its figures are incomplete.
+// is set it stops, and its figures are incomplete. The tries are shared out among the
+// threads of `pool`, if it is given.
 LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, WorkerPool* pool = nullptr);
 
 // One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.
 void write_rating_line(std::ostream& out, const LevelRating& rating);

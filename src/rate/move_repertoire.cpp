@@ -127,7 +127,7 @@ std::vector<InputRun> keys_of(const Cell& c) {
 
 }  // namespace
 
-std::vector<RepertoireMove> repertoire_moves(const Game& at_rest) {
+std::vector<RepertoireMove> repertoire_moves(const Game& at_rest, WorkerPool* pool) {
     std::vector<Cell> cells;
     for (const Arrow a : {Arrow::Left, Arrow::Right})
         for (int w = 0; w < static_cast<int>(kWalk.size()); ++w) cells.push_back({a, a, w, -1, -1, -1, true});
@@ -146,8 +146,10 @@ std::vector<RepertoireMove> repertoire_moves(const Game& at_rest) {
     keys.reserve(cells.size());
     for (const Cell& c : cells) keys.push_back(keys_of(c));
     std::array<std::vector<Played>, 2> outcomes;
-    for (std::size_t k = 0; k < outcomes.size(); ++k)
-        outcomes[k] = play_all(at_rest, kLeadTicks + static_cast<std::int32_t>(k) * kBouncePeriod / 2, keys);
+    run_shared(pool, [&](unsigned worker, unsigned workers) {
+        for (std::size_t k = worker; k < outcomes.size(); k += workers)
+            outcomes[k] = play_all(at_rest, kLeadTicks + static_cast<std::int32_t>(k) * kBouncePeriod / 2, keys);
+    });
 
     // the cells one step away in the length of one part
     auto same_shape = [](const Cell& a, const Cell& b) {

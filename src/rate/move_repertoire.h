@@ -9,6 +9,7 @@
 
 #include "game/form.h"
 #include "play/input_script.h"
+#include "rate/worker_pool.h"
 #include "solve/player_state.h"
 
 namespace zorblax {
@@ -21,7 +22,8 @@ struct RepertoireMove {
 };
 
 // The steadiest move of the repertoire to every place it reaches from where the player
-// stands in `at_rest`, losing no life; the guards move as they would.
-std::vector<RepertoireMove> repertoire_moves(const Game& at_rest);
+// stands in `at_rest`, losing no life; the guards move as they would. The two phases of
+// the resting bounce are played on two threads of `pool`, when given.
+std::vector<RepertoireMove> repertoire_moves(const Game& at_rest, WorkerPool* pool = nullptr);
 
 }  // namespace zorblax

@@ -12,6 +12,7 @@
 
 #include "game/form.h"
 #include "play/input_script.h"
+#include "rate/worker_pool.h"
 #include "solve/search.h"
 
 namespace zorblax {
@@ -26,9 +27,11 @@ using OfferFinish = std::function<bool(const std::vector<InputRun>& runs, std::u
 class MoveSources {
 public:
     // `level` is the way-finding of the whole level; no search runs past `deadline`, nor
-    // on once `cancel` (when given) is set.
-    MoveSources(const SearchLevel& level, Clock::time_point deadline, const std::atomic<bool>* cancel = nullptr)
-        : level_(level), deadline_(deadline), cancel_(cancel) {}
+    // on once `cancel` (when given) is set. The work is shared out among the threads of
+    // `pool`, when given.
+    MoveSources(const SearchLevel& level, Clock::time_point deadline, const std::atomic<bool>* cancel = nullptr,
+                WorkerPool* pool = nullptr)
+        : level_(level), deadline_(deadline), cancel_(cancel), pool_(pool) {}
 
     // The moves of the repertoire from `rest` that get the player on. `index` is the
     // rest's number, which tells its moves' timing errors apart. True when one of them
@@ -45,6 +48,7 @@ private:
     const SearchLevel& level_;
     Clock::time_point deadline_;
     const std::atomic<bool>* cancel_;
+    WorkerPool* pool_;
 };
 
 }  // namespace zorblax

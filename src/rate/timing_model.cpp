@@ -10,6 +10,7 @@
 #include "game/controls.h"
 #include "game/tick.h"
 #include "play/sim_run.h"
+#include "rate/counted_tries.h"
 #include "rate/rest.h"
 #include "solve/hash_mix.h"
 
@@ -194,51 +195,63 @@ bool condition_holds(const Form1& f, const GuardCondition& c) {
            std::abs(f.enemy[c.guard].Left - c.left) <= kConditionWindow;
 }
 
-GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed) {
-    worlds_.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    replays_.reserve(worlds_.capacity());
+GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed, WorkerPool* pool) : pool_(pool) {
+    const auto draws = static_cast<std::size_t>(std::max(count, 0));
+    worlds_.assign(draws, start);
     PlayerState parked;
     parked.pos_x = kParkedAt;
     parked.pos_y = kParkedAt;
-    for (int j = 0; j < count; ++j) {
-        std::mt19937_64 chance(hash_mix(hash_mix(seed, 0xD4A3u), static_cast<std::uint64_t>(j)));
-        Game game = start;
-        Form1& f = game.form;
-        game.random = Random(chance());
-        for (std::size_t i = 0; i < f.enemy.size() && i < f.enemy_heading_right.size(); ++i) {
-            if (!f.enemy[i].Visible) continue;
-            const bool right = (chance() & 1u) != 0;
-            f.enemy_heading_right[i] = right ? 1 : 0;
-            f.enemy[i].Picture = right ? pictures::kGuardRight : pictures::kGuardLeft;
+    run_shared(pool, [&](unsigned worker, unsigned workers) {
+        for (std::size_t j = worker; j < draws; j += workers) {
+            std::mt19937_64 chance(hash_mix(hash_mix(seed, 0xD4A3u), static_cast<std::uint64_t>(j)));
+            Game& game = worlds_[j];
+            Form1& f = game.form;
+            game.random = Random(chance());
+            for (std::size_t i = 0; i < f.enemy.size() && i < f.enemy_heading_right.size(); ++i) {
+                if (!f.enemy[i].Visible) continue;
+                const bool right = (chance() & 1u) != 0;
+                f.enemy_heading_right[i] = right ? 1 : 0;
+                f.enemy[i].Picture = right ? pictures::kGuardRight : pictures::kGuardLeft;
+            }
+            const auto warm_up = static_cast<std::int32_t>(chance() % kWarmUpTicks);
+            for (std::int32_t t = 0; t < warm_up; ++t) {
+                restore_player(f, parked, start.form.points);
+                hold_keys(f, {});
+                tick(game);
+            }
+            f.lives = start.form.lives;
+            f.died_in_level = false;
         }
-        const auto warm_up = static_cast<std::int32_t>(chance() % kWarmUpTicks);
-        for (std::int32_t t = 0; t < warm_up; ++t) {
-            restore_player(f, parked, start.form.points);
-            hold_keys(f, {});
-            tick(game);
-        }
-        f.lives = start.form.lives;
-        f.died_in_level = false;
-        replays_.emplace_back(game, kReplayTicks);
-        worlds_.push_back(std::move(game));
-    }
+    });
+    replays_.reserve(draws);
+    for (const Game& game : worlds_) replays_.emplace_back(game, kReplayTicks);
 }
 
 MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
                   int to_beat) {
     MoveOdds odds;
-    if (draws.count() == 0) return odds;
+    const int n = draws.count();
+    if (n == 0) return odds;
     const std::int32_t lowest = lowest_floor(draws.world(0).form);
-    TryScratch scratch(draws.world(0));
-    for (int j = 0; j < draws.count(); ++j) {
-        std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
-        place_at_rest(scratch.game, draws.world(j), move);
-        scratch.snapshot_ticks = {-1, -1};
-        const TryEnd end = play_try(scratch, draws.replay(j), move, model.sigma, chance, lowest);
+    CountedTries counted(n, to_beat);
+    std::vector<TryEnd> ends(static_cast<std::size_t>(n), TryEnd::Missed);
+    run_shared(draws.pool(), [&](unsigned worker, unsigned workers) {
+        TryScratch scratch(draws.world(0));
+        for (int j = static_cast<int>(worker); counted.counts(j); j += static_cast<int>(workers)) {
+            std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
+            place_at_rest(scratch.game, draws.world(j), move);
+            scratch.snapshot_ticks = {-1, -1};
+            const TryEnd end = play_try(scratch, draws.replay(j), move, model.sigma, chance, lowest);
+            ends[static_cast<std::size_t>(j)] = end;
+            if (end != TryEnd::Success) counted.failed(j);
+        }
+    });
+    // (the tries a single thread would have played, in its order)
+    for (const TryEnd end : ends) {
         ++odds.trials;
         if (end == TryEnd::Success) ++odds.successes;
         if (end == TryEnd::LifeLost) ++odds.lives_lost;
-        if (odds.successes + (draws.count() - odds.trials) < to_beat) break;
+        if (odds.successes + (n - odds.trials) < to_beat) break;
     }
     return odds;
 }

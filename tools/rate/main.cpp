@@ -20,6 +20,7 @@ namespace {
 constexpr int kExitGaveUp = 1;
 constexpr int kLargestTrials = 100000;
 constexpr double kLargestSigma = 100;  // ticks
+constexpr unsigned kMostThreads = 256;
 // A route script longer than this is not a route a person plays (butter time runs out
 // long before): refused unread.
 constexpr std::uintmax_t kLargestRouteBytes = 1 << 20;
@@ -135,6 +136,15 @@ int main(int argc, char** argv) {
         ->type_name("FILE")
         ->excludes(route_option)
         ->excludes(seed_option);
+    command_line
+        .add_value(
+            "--threads", options.threads,
+            [](std::string_view text, unsigned& value) {
+                return parse_whole(text, value) && value >= 1 && value <= kMostThreads;
+            },
+            "--threads takes a whole number from 1 to " + std::to_string(kMostThreads),
+            "threads that share the work (default: one per core); the rating is the same on any number")
+        ->type_name("N");
     std::ostringstream time_help;
     time_help << "seconds for the whole search (default " << defaults.time_limit << ")";
     command_line

@@ -9,6 +9,7 @@
 #   loop, and inlining them across libraries saves about a fifth of the time). The
 #   ratings are the same from any build.
 #   RATE_JOBS        levels rated at once (default 2)
+#   RATE_THREADS     threads each rating uses (default: the cores shared among the jobs)
 #   RATE_TIME_LIMIT  seconds allowed per level (default 90: the largest levels need about
 #                    50 s; the rater hurries by the clock only at three quarters of its limit,
 #                    and with room to spare every rating ends by its budget of rests, the
@@ -29,6 +30,7 @@ fi
 rate="$build/tools/rate/zorblax-rate"
 chart="$build/tools/rate/zorblax-difficulty-chart"
 jobs="${RATE_JOBS:-2}"
+threads="${RATE_THREADS:-$(( $(nproc) / jobs > 0 ? $(nproc) / jobs : 1 ))}"
 limit="${RATE_TIME_LIMIT:-90}"
 if [[ ! -x "$rate" ]]; then
     echo "rate_all: no zorblax-rate at $rate; build the zorblax-rate target first" >&2
@@ -43,12 +45,12 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export rate data work limit
+export rate data work limit threads
 
 rate_one() {
     local n=$1 start end
     start=$(date +%s.%N)
-    if "$rate" --level-dir "$data" --level "$n" --time-limit "$limit" >"$work/$n.json" 2>"$work/$n.err"; then
+    if "$rate" --level-dir "$data" --level "$n" --time-limit "$limit" --threads "$threads" >"$work/$n.json" 2>"$work/$n.err"; then
         end=$(date +%s.%N)
         awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$n.time"
     else
