@@ -59,15 +59,20 @@ void box_pass(Game& game) {
     const Integer width = rounded(f.player.Width);
     const Integer height = rounded(f.player.Height);
     std::size_t boxes = boxes_in_reach(f, count);
+    // (a copy of the player's rectangle, which only a response changes, lets the
+    // compiler keep it in registers across the boxes)
+    Rect player{f.pos_x, f.pos_y, width, height};
     for (std::size_t i = 0; i < boxes; ++i) {
-        if (!Overlap({f.pos_x, f.pos_y, width, height}, f.box_rects[i])) continue;
+        if (!Overlap(player, f.box_rects[i])) continue;
         if (i == 0) {
             exit_test(game);
             // the exit test pumps events, and a load handled there may rebuild the boxes
             boxes = boxes_in_reach(f, count);
             if (i >= boxes) break;
+            player = {f.pos_x, f.pos_y, width, height};
         }
-        respond(f, i, ContactSide({f.pos_x, f.pos_y, width, height}, f.box_rects[i]));
+        respond(f, i, ContactSide(player, f.box_rects[i]));
+        player = {f.pos_x, f.pos_y, width, height};
     }
 }
 

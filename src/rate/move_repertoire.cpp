@@ -151,24 +151,34 @@ std::vector<RepertoireMove> repertoire_moves(const Game& at_rest, WorkerPool* po
             outcomes[k] = play_all(at_rest, kLeadTicks + static_cast<std::int32_t>(k) * kBouncePeriod / 2, keys);
     });
 
-    // the cells one step away in the length of one part
-    auto same_shape = [](const Cell& a, const Cell& b) {
-        return a.walk == b.walk && a.run == b.run && a.steer == b.steer && a.hold == b.hold;
+    // the cells one step away in the length of one part: the same shape, one length
+    // index one more or one less
+    std::map<std::tuple<bool, Arrow, Arrow, int, int, int, int>, std::size_t> index_of;
+    auto key_of = [](const Cell& c, int run_up, int steer_len, int brake) {
+        return std::make_tuple(c.walk, c.run, c.steer, c.hold, run_up, steer_len, brake);
+    };
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        index_of.emplace(key_of(cells[i], cells[i].run_up, cells[i].steer_len, cells[i].brake), i);
+    auto neighbours_of = [&](const Cell& c) {
+        std::vector<std::size_t> out;
+        for (const int d : {-1, 1}) {
+            for (const auto& key : {key_of(c, c.run_up + d, c.steer_len, c.brake),
+                                    key_of(c, c.run_up, c.steer_len + d, c.brake),
+                                    key_of(c, c.run_up, c.steer_len, c.brake + d)})
+                if (const auto at = index_of.find(key); at != index_of.end()) out.push_back(at->second);
+        }
+        return out;
     };
     std::map<Place, RepertoireMove> best;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const Played& here = outcomes[0][i];
         if (!here.reached) continue;
         int steady = 0;
+        const std::vector<std::size_t> neighbours = neighbours_of(cells[i]);
         for (const std::vector<Played>& phase : outcomes) {
             if (phase[i].reached && phase[i].place == here.place) steady += 2;
-            for (std::size_t j = 0; j < cells.size(); ++j) {
-                if (j == i || !same_shape(cells[i], cells[j]) || !phase[j].reached) continue;
-                const int d = std::abs(cells[i].run_up - cells[j].run_up) +
-                              std::abs(cells[i].steer_len - cells[j].steer_len) +
-                              std::abs(cells[i].brake - cells[j].brake);
-                if (d == 1 && phase[j].place == here.place) ++steady;
-            }
+            for (const std::size_t j : neighbours)
+                if (phase[j].reached && phase[j].place == here.place) ++steady;
         }
         auto [at, added] = best.try_emplace(here.place);
         if (added || steady > at->second.steadiness) {

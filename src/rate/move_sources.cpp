@@ -1,6 +1,7 @@
 #include "rate/move_sources.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
@@ -92,8 +93,10 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
     };
     std::array<std::vector<Found>, std::size(kVariants)> found;
     // The searches are shared out among the threads, each with its own record of the
-    // world and its own game to settle in.
-    run_shared(pool_, [&](unsigned worker, unsigned workers) {
+    // world and its own game to settle in; a thread takes the next search when it is
+    // free, as they differ much in length.
+    std::atomic<std::size_t> next_search = 0;
+    run_shared(pool_, [&](unsigned, unsigned) {
         SearchLevel here(here_game, level_);
         Game probe = here_game;
         auto settle_from = [&](const PlayerState& c) {
@@ -113,7 +116,7 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
             settled.try_emplace(c, end);
             return end;
         };
-        for (std::size_t k = worker; k < std::size(kVariants); k += workers) {
+        for (std::size_t k = next_search++; k < std::size(kVariants); k = next_search++) {
             const Variant& v = kVariants[k];
             bool stopped = false;
             Search search(here, v.guide, round, kMoveStates);

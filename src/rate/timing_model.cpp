@@ -236,7 +236,10 @@ MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& 
     CountedTries counted(n, to_beat);
     std::vector<TryEnd> ends(static_cast<std::size_t>(n), TryEnd::Missed);
     run_shared(draws.pool(), [&](unsigned worker, unsigned workers) {
-        TryScratch scratch(draws.world(0));
+        // (kept by each thread from call to call: a fresh one is four copies of a game)
+        thread_local std::optional<TryScratch> kept;
+        if (!kept) kept.emplace(draws.world(0));
+        TryScratch& scratch = *kept;
         for (int j = static_cast<int>(worker); counted.counts(j); j += static_cast<int>(workers)) {
             std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
             place_at_rest(scratch.game, draws.world(j), move);

@@ -4,6 +4,26 @@
 
 namespace zorblax {
 
+namespace {
+
+// Times a thread looks again before it sleeps, waiting for work or for the others to
+// finish: the rater hands out work every millisecond or so, and waking a sleeping
+// thread takes tens of microseconds.
+constexpr int kSpins = 20000;
+
+template <typename Ready>
+bool spin_until(Ready ready) {
+    for (int i = 0; i < kSpins; ++i) {
+        if (ready()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    return false;
+}
+
+}  // namespace
+
 WorkerPool::WorkerPool(unsigned threads) {
     const unsigned extra = std::max(threads, 1u) - 1;
     workers_.reserve(extra);
@@ -40,8 +60,9 @@ void WorkerPool::run_on_all(const std::function<void(unsigned)>& job) {
     } catch (...) {
         mine = std::current_exception();
     }
+    spin_until([&] { return busy_.load(std::memory_order_acquire) == 0; });
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    done_.wait(lock, [&] { return busy_.load() == 0; });
     job_ = nullptr;
     if (mine) std::rethrow_exception(mine);
     if (failure_) std::rethrow_exception(failure_);
@@ -51,6 +72,9 @@ void WorkerPool::work(unsigned worker) {
     unsigned long long seen = 0;
     for (;;) {
         const std::function<void(unsigned)>* job = nullptr;
+        spin_until([&] {
+            return closing_.load(std::memory_order_acquire) || round_.load(std::memory_order_acquire) != seen;
+        });
         {
             std::unique_lock lock(mutex_);
             start_.wait(lock, [&] { return closing_ || round_ != seen; });
@@ -67,7 +91,7 @@ void WorkerPool::work(unsigned worker) {
         {
             const std::lock_guard lock(mutex_);
             if (failed && !failure_) failure_ = failed;
-            if (--busy_ == 0) done_.notify_one();
+            if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_one();
         }
     }
 }

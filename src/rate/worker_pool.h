@@ -4,6 +4,7 @@
 // result, and the caller reads the results in order, so a rating is the same on any
 // number of threads.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -39,9 +40,10 @@ private:
     std::mutex mutex_;
     std::condition_variable start_, done_;
     const std::function<void(unsigned)>* job_ = nullptr;
-    unsigned long long round_ = 0;  // counts the calls of run_on_all, so a worker runs each once
-    unsigned busy_ = 0;
-    bool closing_ = false;
+    // counts the calls of run_on_all, so a worker runs each once
+    std::atomic<unsigned long long> round_ = 0;
+    std::atomic<unsigned> busy_ = 0;  // workers still running the current call's job
+    std::atomic<bool> closing_ = false;
     std::exception_ptr failure_;
 };
 
