@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <utility>
 #include <cmath>
@@ -225,6 +226,18 @@ GuardDraws::GuardDraws(const Game& start, int count, std::uint64_t seed, WorkerP
     });
     replays_.reserve(draws);
     for (const Game& game : worlds_) replays_.emplace_back(game, kReplayTicks);
+    // The guards walk the same whatever the player does, so the record is made here in
+    // full, with the player parked, and never written again: any thread may read it.
+    run_shared(pool, [&](unsigned worker, unsigned workers) {
+        for (std::size_t j = worker; j < draws; j += workers) {
+            Game game = worlds_[j];
+            for (std::int32_t t = 1; t <= kReplayTicks; ++t) {
+                restore_player(game.form, parked, start.form.points);
+                hold_keys(game.form, {});
+                replays_[j].play_tick(game, t);
+            }
+        }
+    });
 }
 
 MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& model, std::uint64_t salt,
@@ -235,12 +248,14 @@ MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& 
     const std::int32_t lowest = lowest_floor(draws.world(0).form);
     CountedTries counted(n, to_beat);
     std::vector<TryEnd> ends(static_cast<std::size_t>(n), TryEnd::Missed);
-    run_shared(draws.pool(), [&](unsigned worker, unsigned workers) {
+    // Tries differ much in length: each thread takes the next when it is free.
+    std::atomic<int> next_try = 0;
+    run_shared(draws.pool(), [&](unsigned, unsigned) {
         // (kept by each thread from call to call: a fresh one is four copies of a game)
         thread_local std::optional<TryScratch> kept;
         if (!kept) kept.emplace(draws.world(0));
         TryScratch& scratch = *kept;
-        for (int j = static_cast<int>(worker); counted.counts(j); j += static_cast<int>(workers)) {
+        for (int j = next_try++; j < n && counted.counts(j); j = next_try++) {
             std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
             place_at_rest(scratch.game, draws.world(j), move);
             scratch.snapshot_ticks = {-1, -1};

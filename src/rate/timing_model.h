@@ -43,22 +43,21 @@ struct MoveOdds {
 // The guards as chance may have put them when a person arrives at a rest: for each try,
 // a fresh draw of every guard's first heading and of the steps it has taken since. Drawn
 // once per level and shared by its moves, so that moves are compared on the same luck.
-// With a pool, the draws are shared out among its threads, each draw always to the same
-// thread, and so are the tries: a draw's record is only ever written by one thread.
+// With a pool, the draws are made, and the tries played, on its threads.
 class GuardDraws {
 public:
     GuardDraws(const Game& start, int count, std::uint64_t seed, WorkerPool* pool = nullptr);
     int count() const { return static_cast<int>(worlds_.size()); }
     WorkerPool* pool() const { return pool_; }
     const Game& world(int i) const { return worlds_[static_cast<std::size_t>(i)]; }
-    // The guards' walk from world(i) on, recorded by the first try that plays a tick and
-    // read by every later try of any move: a try changes the player and butter time only.
+    // The guards' walk from world(i) on, recorded once for the first ticks of every try
+    // and only read after: a try changes the player and butter time only.
     ReplayedWorld& replay(int i) const { return replays_[static_cast<std::size_t>(i)]; }
 
 private:
     WorkerPool* pool_;
     std::vector<Game> worlds_;
-    mutable std::vector<ReplayedWorld> replays_;  // (a record that grows as tries need it)
+    mutable std::vector<ReplayedWorld> replays_;  // (a try past the record plays on, writing nothing)
 };
 
 // Tries `move` as a person would, once in each of the guards' draws. `salt` tells the
