@@ -1,6 +1,5 @@
 #include "edit/proof_runner.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
 #include <sstream>
 
@@ -70,28 +69,16 @@ ProofResult proveLevel(const LevelData& level, quint64 revision, const SolverOpt
     return result;
 }
 
-ProofRunner::ProofRunner(QObject* parent) : QObject(parent) {
-    connect(&watcher_, &QFutureWatcher<ProofResult>::finished, this, [this] { emit finished(watcher_.result()); });
-}
+ProofRunner::ProofRunner(QObject* parent)
+    : QObject(parent), job_([this](const ProofResult& result) { emit finished(result); }) {}
 
-ProofRunner::~ProofRunner() {
-    cancel();
-    watcher_.disconnect(this);
-    watcher_.waitForFinished();
-}
-
-void ProofRunner::cancel() {
-    if (cancel_) cancel_->store(true);
-}
+ProofRunner::~ProofRunner() = default;
 
 void ProofRunner::start(const LevelData& level, quint64 revision, double timeLimitSeconds) {
-    cancel();
-    watcher_.waitForFinished();  // one proof at a time: the last stops at its next turn
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run([this, level, revision, timeLimitSeconds, stop = cancel_] {
+    job_.start([this, level, revision, timeLimitSeconds](const std::atomic<bool>& cancel) {
         SolverOptions options;
         options.time_limit = timeLimitSeconds;
-        options.cancel = stop.get();
+        options.cancel = &cancel;
         auto last = std::chrono::steady_clock::now();
         options.progress = [this, &last](const SolveProgress& p) {
             const auto now = std::chrono::steady_clock::now();
@@ -100,7 +87,7 @@ void ProofRunner::start(const LevelData& level, quint64 revision, double timeLim
             emit progress(p.seconds, static_cast<qulonglong>(p.states));  // queued to the GUI thread
         };
         return proveLevel(level, revision, options);
-    }));
+    });
 }
 
 }  // namespace zorblax::edit

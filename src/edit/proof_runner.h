@@ -3,7 +3,6 @@
 // reports its progress, can be cancelled, and replays a found solution through the
 // game's tick to get the route it takes.
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "edit/level_canvas.h"
+#include "edit/cancellable_job.h"
 #include "level/level_file.h"
 #include "solve/solver.h"
 
@@ -37,17 +37,16 @@ public:
     explicit ProofRunner(QObject* parent = nullptr);
     ~ProofRunner() override;  // cancels a running proof and waits for it to stop
 
-    bool running() const { return watcher_.isRunning(); }
+    bool running() const { return job_.running(); }
     void start(const LevelData& level, quint64 revision, double timeLimitSeconds);
-    void cancel();
+    void cancel() { job_.cancel(); }
 
 signals:
     void progress(double seconds, qulonglong states);  // from the worker, queued
     void finished(const zorblax::edit::ProofResult& result);
 
 private:
-    QFutureWatcher<ProofResult> watcher_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    CancellableJob<ProofResult> job_;
 };
 
 }  // namespace zorblax::edit

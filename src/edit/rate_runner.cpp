@@ -1,6 +1,5 @@
 #include "edit/rate_runner.h"
 
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <sstream>
 
@@ -76,30 +75,18 @@ RateResult rateLevel(const LevelData& level, int number, quint64 revision, const
     return result;
 }
 
-RateRunner::RateRunner(QObject* parent) : QObject(parent) {
-    connect(&watcher_, &QFutureWatcher<RateResult>::finished, this, [this] { emit finished(watcher_.result()); });
-}
+RateRunner::RateRunner(QObject* parent)
+    : QObject(parent), job_([this](const RateResult& result) { emit finished(result); }) {}
 
-RateRunner::~RateRunner() {
-    cancel();
-    watcher_.disconnect(this);
-    watcher_.waitForFinished();
-}
-
-void RateRunner::cancel() {
-    if (cancel_) cancel_->store(true);
-}
+RateRunner::~RateRunner() = default;
 
 void RateRunner::start(const LevelData& level, int number, quint64 revision, double timeLimitSeconds) {
-    cancel();
-    watcher_.waitForFinished();  // one rating at a time: the last stops at its next turn
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run([level, number, revision, timeLimitSeconds, stop = cancel_] {
+    job_.start([level, number, revision, timeLimitSeconds](const std::atomic<bool>& cancel) {
         RouteOptions options;
         options.time_limit = timeLimitSeconds;
-        options.cancel = stop.get();
+        options.cancel = &cancel;
         return rateLevel(level, number, revision, options);
-    }));
+    });
 }
 
 }  // namespace zorblax::edit

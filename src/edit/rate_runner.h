@@ -3,7 +3,6 @@
 // can be cancelled, and replays the rated route through the game's tick to get where the
 // player goes on each of its moves.
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/cancellable_job.h"
 #include "level/level_file.h"
 #include "rate/level_rating.h"
 
@@ -46,16 +46,15 @@ public:
     explicit RateRunner(QObject* parent = nullptr);
     ~RateRunner() override;  // cancels a running rating and waits for it to stop
 
-    bool running() const { return watcher_.isRunning(); }
+    bool running() const { return job_.running(); }
     void start(const LevelData& level, int number, quint64 revision, double timeLimitSeconds);
-    void cancel();
+    void cancel() { job_.cancel(); }
 
 signals:
     void finished(const zorblax::edit::RateResult& result);
 
 private:
-    QFutureWatcher<RateResult> watcher_;
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    CancellableJob<RateResult> job_;
 };
 
 }  // namespace zorblax::edit
