@@ -50,6 +50,14 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     files_ = new FileController(doc_, pictures_, messages_, this);
     proofStatus_ = new ProofStatus(doc_, proof_, *canvas_, messages_, this);
     ratingStatus_ = new RatingStatus(doc_, *canvas_, messages_, this);
+    // Esc stops whatever runs, the proof and the rating alike: the same key on both cancel
+    // actions would be ambiguous while both run, and Qt then triggers neither.
+    QAction* stop = addWindowAction(this, "stop", tr("Stop"), tr("Stop the proof and the rating"),
+                                    QKeySequence(Qt::Key_Escape));
+    connect(stop, &QAction::triggered, this, [this] {
+        for (const char* name : {"cancel_proof", "cancel_rating"})
+            if (QAction* cancel = action(QString::fromLatin1(name)); cancel && cancel->isEnabled()) cancel->trigger();
+    });
     buildStatusLine();
     buildActions();
     buildMenus();

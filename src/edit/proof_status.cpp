@@ -41,8 +41,8 @@ ProofStatus::ProofStatus(LevelDocument& doc, ProofRunner& runner, LevelCanvas& c
                              tr("Search for a way to win the level, and show it (F5); Esc cancels"),
                              QKeySequence(Qt::Key_F5));
     connect(prove_, &QAction::triggered, this, &ProofStatus::prove);
-    cancel_ = addWindowAction(window, "cancel_proof", tr("&Cancel Proof"), tr("Stop the search"),
-                              QKeySequence(Qt::Key_Escape));
+    // (Esc is the window's "stop", which cancels the rating too)
+    cancel_ = addWindowAction(window, "cancel_proof", tr("&Cancel Proof"), tr("Stop the search (Esc)"));
     connect(cancel_, &QAction::triggered, &runner_, &ProofRunner::cancel);
 
     connect(&runner_, &ProofRunner::progress, this, [this](double seconds, qulonglong states) {

@@ -36,9 +36,8 @@ RatingStatus::RatingStatus(LevelDocument& doc, LevelCanvas& canvas, EditorMessag
                             tr("Rate how hard the level is for a person, and show the route rated (F7); Esc cancels"),
                             QKeySequence(Qt::Key_F7));
     connect(rate_, &QAction::triggered, this, &RatingStatus::rate);
-    // Esc, like the proof's cancel: only the one of them that is running is enabled
-    cancel_ = addWindowAction(window, "cancel_rating", tr("Cancel Ra&ting"), tr("Stop the rating"),
-                              QKeySequence(Qt::Key_Escape));
+    // (Esc is the window's "stop", which cancels the proof too)
+    cancel_ = addWindowAction(window, "cancel_rating", tr("Cancel Ra&ting"), tr("Stop the rating (Esc)"));
     connect(cancel_, &QAction::triggered, this, &RatingStatus::cancel);
     connect(&runner_, &RateRunner::finished, this, &RatingStatus::finished);
     connect(&doc_, &LevelDocument::levelChanged, this, &RatingStatus::levelChanged);

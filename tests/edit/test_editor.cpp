@@ -17,6 +17,7 @@
 #include <functional>
 #include <variant>
 
+#include "edit/rating_status.h"
 #include "editor_driver.h"
 #include "level/level_file.h"
 #include "level/level_writer.h"
@@ -92,6 +93,7 @@ private slots:
     void recentFilesReopen();
     void viewPansAndZoomsWithoutEditing();
     void proofRunsAsideAndCanBeCancelled();
+    void escapeStopsAProofAndARatingRunningTogether();
     void playStartsTheGameOnTheLevel();
 };
 
@@ -525,6 +527,24 @@ void EditorTest::proofRunsAsideAndCanBeCancelled() {
     QTest::keyClick(&d.canvas(), Qt::Key_Up);
     QVERIFY(finished.wait(10000));
     QVERIFY2(d.window.proofStatus().startsWith("Not proven: press F5"), qPrintable(d.window.proofStatus()));
+}
+
+// Esc on two actions at once would be ambiguous, and Qt would trigger neither.
+void EditorTest::escapeStopsAProofAndARatingRunningTogether() {
+    EditorDriver d;
+    buildHopelessLevel(d);
+    RateRunner& rating = d.window.ratingStatus().runner();
+    QSignalSpy proofDone(&d.window.proofRunner(), &ProofRunner::finished);
+    QSignalSpy ratingDone(&rating, &RateRunner::finished);
+    d.key(Qt::Key_F7);
+    d.key(Qt::Key_F5);
+    QVERIFY(d.window.proofRunner().running());
+    QVERIFY(rating.running());
+    d.key(Qt::Key_Escape);
+    QVERIFY(proofDone.count() == 1 || proofDone.wait(10000));
+    QVERIFY(ratingDone.count() == 1 || ratingDone.wait(10000));
+    QCOMPARE(proofDone.first().first().value<ProofResult>().outcome, SolveOutcome::Cancelled);
+    QCOMPARE(ratingDone.first().first().value<RateResult>().outcome, RatingOutcome::Cancelled);
 }
 
 void EditorTest::playStartsTheGameOnTheLevel() {
