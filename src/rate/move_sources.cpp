@@ -45,6 +45,10 @@ constexpr Variant kVariants[] = {
     {Guide::NearestMelon, 1500, 60},
     {Guide::BestOrder, 0, 0},
 };
+// The order the searches are started in when they share threads: the longest first (the
+// one with no limits, which stops only for a melon, takes as long as the others together),
+// so that the others run beside it rather than after it.
+constexpr std::array<std::size_t, std::size(kVariants)> kLongestFirst = {3, 2, 0, 1};
 // Ways to the finish one search offers at most while it looks on for a rest.
 constexpr int kFinishesPerSearch = 16;
 
@@ -94,7 +98,7 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
     std::array<std::vector<Found>, std::size(kVariants)> found;
     // The searches are shared out among the threads, each with its own record of the
     // world and its own game to settle in; a thread takes the next search when it is
-    // free, as they differ much in length.
+    // free, as they differ much in length, the longest first.
     std::atomic<std::size_t> next_search = 0;
     run_shared(pool_, [&](unsigned, unsigned) {
         SearchLevel here(here_game, level_);
@@ -116,7 +120,8 @@ bool MoveSources::search_moves(const Game& rest, std::size_t index, const Round&
             settled.try_emplace(c, end);
             return end;
         };
-        for (std::size_t k = next_search++; k < std::size(kVariants); k = next_search++) {
+        for (std::size_t started = next_search++; started < std::size(kVariants); started = next_search++) {
+            const std::size_t k = kLongestFirst[started];
             const Variant& v = kVariants[k];
             bool stopped = false;
             Search search(here, v.guide, round, kMoveStates);
