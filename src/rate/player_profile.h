@@ -20,7 +20,7 @@ struct PlayerProfile {
 };
 
 // A practised player, and one who plays now and then. The reaction times' spreads sit at
-// either end of what fits of simple reaction times find: practice steadies the hand.
+// either end of what fits of simple reaction times find: practice steadies reactions too.
 inline constexpr PlayerProfile kPlayerProfiles[] = {
     {"skilled", 36, 250, 0.20},
     {"casual", 61, 290, 0.25},
