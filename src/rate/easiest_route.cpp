@@ -101,7 +101,7 @@ double Planner::offer(std::size_t parent_index, const std::vector<InputRun>& run
     if (std::any_of(tried_.begin(), tried_.end(), same_runs)) return -1;
     tried_.push_back(runs);
     const RestNode& parent = rests_[parent_index];
-    std::optional<FoundMove> built = build_move(parent.game, parent.tick, runs);
+    std::optional<FoundMove> built = build_move(parent.game, parent.tick, runs, options_.model.cue_lead_ticks());
     if (!built) return -1;
     MoveOdds odds = try_move(draws_, built->move, options_.model, salt);
     RestNode child(std::move(built->game));

@@ -20,6 +20,19 @@ constexpr double kGuardConcern = 900;  // twips
 constexpr std::int32_t kLongestWaitShift = 128;
 constexpr std::uint64_t kFreshErrors = 0xF2E5'0000'0000ull;
 
+// The guard of `seen` as it was `back` ticks earlier, before the person arrived: on its
+// walk along its box at the mean of its steps. When it turned at an end in between, the
+// place it was seen is the earliest cue there is.
+GuardCondition walked_back(const Form1& f, const GuardCondition& seen, std::int32_t back) {
+    const std::size_t i = seen.guard;
+    if (i >= f.Box.size() || i >= f.enemy.size()) return seen;
+    const double mean_step = seen.heading_right ? (kGuardStepMin + kGuardStepMax) / 2 : kGuardStepLeft;
+    const double left = seen.left + (seen.heading_right ? -mean_step : mean_step) * back;
+    const Shape& box = f.Box[i];
+    if (left < box.Left || left + f.enemy[i].Width > box.Left + box.Width) return seen;
+    return {i, seen.heading_right, static_cast<float>(left)};
+}
+
 double hit_distance(const Form1& f, std::size_t i) {
     const Sprite& g = f.enemy[i];
     const double left = g.Left + kGuardHitNear * g.Width, right = g.Left + kGuardHitFar * g.Width;
@@ -32,7 +45,8 @@ double hit_distance(const Form1& f, std::size_t i) {
 
 }  // namespace
 
-std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, const std::vector<InputRun>& runs) {
+std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, const std::vector<InputRun>& runs,
+                                    std::int32_t cue_lead_ticks) {
     FoundMove built{Move{}, rest};
     Move& move = built.move;
     move.from = capture_player(rest.form);
@@ -47,16 +61,24 @@ std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, co
     Game& game = built.game;
     Form1& f = game.form;
     const Integer lives = f.lives;
-    for (std::int32_t t = 0; t < move.wait; ++t) {
-        hold_keys(f, {});
-        tick(game);
-    }
     struct Seen {
         bool heading_right;
         float left;
     };
-    std::vector<Seen> at_go(f.enemy.size());
-    for (std::size_t i = 0; i < f.enemy.size(); ++i) at_go[i] = {f.enemy_heading_right[i] != 0, f.enemy[i].Left};
+    // The guards as the person sees them at the cue, `cue_lead_ticks` before the go; when
+    // the wait is shorter than that, as they were on arriving at the rest (and the guard
+    // waited for is then walked back to the cue, below).
+    const std::int32_t cue_at = std::max(0, move.wait - cue_lead_ticks);
+    std::vector<Seen> at_cue(f.enemy.size());
+    const auto see = [&] {
+        for (std::size_t i = 0; i < f.enemy.size(); ++i) at_cue[i] = {f.enemy_heading_right[i] != 0, f.enemy[i].Left};
+    };
+    for (std::int32_t t = 0; t < move.wait; ++t) {
+        if (t == cue_at) see();
+        hold_keys(f, {});
+        tick(game);
+    }
+    if (cue_at == move.wait) see();
     std::vector<double> nearest(f.enemy.size(), 1e9);
     InputScript script;
     script.runs = move.keys;
@@ -84,7 +106,10 @@ std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, co
     const auto closest = std::min_element(nearest.begin(), nearest.end());
     if (closest != nearest.end() && *closest < kGuardConcern) {
         const auto g = static_cast<std::size_t>(closest - nearest.begin());
-        move.condition = GuardCondition{g, at_go[g].heading_right, at_go[g].left};
+        move.condition = GuardCondition{g, at_cue[g].heading_right, at_cue[g].left};
+        // (a wait shorter than the cue's lead: the cue came before the person arrived)
+        const std::int32_t before_arrival = cue_lead_ticks - move.wait;
+        if (before_arrival > 0) move.condition = walked_back(rest.form, *move.condition, before_arrival);
     }
     return built;
 }
@@ -102,6 +127,15 @@ std::optional<PolishedMove> polish_found_move(const GuardDraws& draws, const Tim
             hold_keys(probe.form, {});
             tick(probe);
         }
+        // Going after w ticks, the person waits for the guard as it was a median reaction
+        // earlier, as build_move names it.
+        if (const std::int32_t lead = model.cue_lead_ticks(); lead > 0 && !waits.empty()) {
+            const ConditionsByWait seen = std::move(waits);
+            waits.clear();
+            for (std::int32_t w = 0; w < static_cast<std::int32_t>(seen.size()); ++w)
+                waits.push_back(w >= lead ? seen[static_cast<std::size_t>(w - lead)]
+                                          : walked_back(rest.form, seen.front(), lead - w));
+        }
     }
     MoveOdds polished_odds;
     const Move polished = polish_move(draws, move, model, salt, polished_odds, waits.empty() ? nullptr : &waits);
@@ -109,7 +143,7 @@ std::optional<PolishedMove> polish_found_move(const GuardDraws& draws, const Tim
     std::vector<InputRun> runs;
     if (polished.wait > 0) runs.push_back({polished.wait, {}});
     runs.insert(runs.end(), polished.keys.begin(), polished.keys.end());
-    std::optional<FoundMove> again = build_move(rest, rest_tick, runs);
+    std::optional<FoundMove> again = build_move(rest, rest_tick, runs, model.cue_lead_ticks());
     if (!again || again->move.finishes != move.finishes) return std::nullopt;
     // (fresh timing errors: the polish chose the keys that beat the errors it saw)
     const MoveOdds fresh = try_move(draws, again->move, model, salt ^ kFreshErrors, odds.successes + 1);

@@ -20,9 +20,12 @@ struct FoundMove {
 };
 
 // `runs` played from the player standing at `rest`, reached `rest_tick` ticks into the
-// route: the runs that hold no keys at first are the wait. Empty when no key is held,
-// a life is lost, or the player does not come to a stand out of every guard's reach.
-std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, const std::vector<InputRun>& runs);
+// route: the runs that hold no keys at first are the wait. The guard the move waits for
+// is named as it stands `cue_lead_ticks` before the go (TimingModel::cue_lead_ticks).
+// Empty when no key is held, a life is lost, or the player does not come to a stand out
+// of every guard's reach.
+std::optional<FoundMove> build_move(const Game& rest, std::int32_t rest_tick, const std::vector<InputRun>& runs,
+                                    std::int32_t cue_lead_ticks);
 
 struct PolishedMove {
     FoundMove found;

@@ -180,13 +180,13 @@ ScoreResult score_route(Platform& platform, Integer level, std::string_view text
         std::vector<InputRun> runs;
         if (wait > 0) runs.push_back({wait, {}});
         runs.insert(runs.end(), first, last);
-        std::optional<FoundMove> built = build_move(game, at_tick, runs);
+        std::optional<FoundMove> built = build_move(game, at_tick, runs, model.cue_lead_ticks());
         if ((!built || !built->move.finishes) && last != part.runs.end()) {
             // The player may reach the exit after letting go: the keys of a finishing
             // move run to the finish.
             std::vector<InputRun> to_finish = runs;
             to_finish.insert(to_finish.end(), last, part.runs.end());
-            std::optional<FoundMove> finishing = build_move(game, at_tick, to_finish);
+            std::optional<FoundMove> finishing = build_move(game, at_tick, to_finish, model.cue_lead_ticks());
             if (finishing && finishing->move.finishes) built = std::move(finishing);
         }
         if (!built) {

@@ -25,8 +25,11 @@ namespace {
 constexpr std::int32_t kWarmUpTicks = 2048;
 // A person's key error never exceeds this many ticks (4 spreads of the default).
 constexpr std::int32_t kLargestError = 8;
-// Longest wait for a guard before the try counts as failed: a few of its walks.
+// Longest wait for a guard before the try counts as failed, in the model without a
+// reaction time: a few of its walks.
 constexpr std::int32_t kLongestWait = 8192;
+// A reaction time is held within this many of its spreads of the median, either way.
+constexpr double kReactionSpreads = 4;
 // Ticks after the last key change in which the player must come to a stand.
 constexpr std::int32_t kSettleTicks = 256;  // (a jump is in the air about 120 ticks)
 // How far from the route's rest the player may stop and still be there: a person
@@ -88,11 +91,12 @@ std::optional<TryEnd> ends_at_rest(const Form1& f, Integer lives, std::int32_t l
 // never. Keeps copies of the wait in `scratch.snapshots`, and in `first_end` how the
 // first tick that ends a try with no keys held ends it, and the tick's number.
 std::int32_t ticks_until(TryScratch& scratch, ReplayedWorld& world, const GuardCondition& condition,
-                         std::int32_t lowest, std::optional<std::pair<std::int32_t, TryEnd>>& first_end) {
+                         std::int32_t lowest, std::int32_t longest_wait,
+                         std::optional<std::pair<std::int32_t, TryEnd>>& first_end) {
     Game& probe = scratch.probe;
     probe = scratch.game;
     const Integer lives = probe.form.lives;
-    for (std::int32_t t = 0; t < kLongestWait; ++t) {
+    for (std::int32_t t = 0; t < longest_wait; ++t) {
         if (t > 0 && t % kSnapshotTicks == 0) {  // (the wait's start is the try's game itself)
             const std::size_t k = static_cast<std::size_t>(t / kSnapshotTicks) % scratch.snapshots.size();
             scratch.snapshots[k] = probe;
@@ -119,15 +123,29 @@ bool at_rest_of(const Form1& f, const PlayerState& now, const Move& move) {
     return box >= 0 && box == box_under(f, move.to.pos_x, move.to.pos_y);
 }
 
-TryEnd play_try(TryScratch& scratch, ReplayedWorld& world, const Move& move, double sigma, std::mt19937_64& chance,
-                std::int32_t lowest) {
+// Ticks a person waits at the rest for the guard `move` names before giving up. A person
+// with a reaction time watches butter time, not a clock: they wait while it leaves room
+// for a slow reaction and the move, so that standing at a rest costs time, never a life.
+std::int32_t longest_wait(const Move& move, const TimingModel& model) {
+    if (!model.reaction) return kLongestWait;
+    const double slowest = model.reaction->median_ticks * std::exp(kReactionSpreads * model.reaction->log_spread);
+    return move.from_butter_time - static_cast<std::int32_t>(std::ceil(slowest)) - kLargestError - move.key_ticks() -
+           move.settle;
+}
+
+TryEnd play_try(TryScratch& scratch, ReplayedWorld& world, const Move& move, const TimingModel& model,
+                std::mt19937_64& chance, std::int32_t lowest) {
+    const double sigma = model.sigma;
     // The resting bounce's phase is whatever it happens to be when the person goes: no
     // one sees which tick of four the feet touch the box.
     std::int32_t go = kLeadTicks + static_cast<std::int32_t>(chance() % kBouncePeriod);
     std::optional<std::pair<std::int32_t, TryEnd>> first_end;
     if (move.condition) {
-        go = ticks_until(scratch, world, *move.condition, lowest, first_end);
+        go = ticks_until(scratch, world, *move.condition, lowest, longest_wait(move, model), first_end);
         if (go < 0) return TryEnd::Missed;
+        // The person sees the guard there, and goes a reaction time later.
+        if (model.reaction)
+            go += static_cast<std::int32_t>(std::nearbyint(draw_reaction_ticks(*model.reaction, chance)));
     }
     // the moments the held keys change: one per run, and the letting go at the end
     std::normal_distribution<double> error(0, sigma);
@@ -142,7 +160,8 @@ TryEnd play_try(TryScratch& scratch, ReplayedWorld& world, const Move& move, dou
     const std::int32_t last_change = *std::max_element(at.begin(), at.end());
     const Integer lives = scratch.game.form.lives;
     // Before the first key change the try is the wait itself: it goes on from the last
-    // copy of the wait before that change, unless the wait ended it earlier.
+    // copy of the wait before that change (the reaction is played on from it like the
+    // rest of the try), unless the wait ended it earlier.
     const std::int32_t first_change = *std::min_element(at.begin(), at.end());
     std::int32_t from = 0;
     Game* played = &scratch.game;
@@ -188,6 +207,16 @@ double MoveOdds::expected_failures() const {
     if (trials == 0) return 0;
     const double p = std::max(static_cast<double>(successes), 0.5) / trials;
     return 1 / p - 1;
+}
+
+std::int32_t TimingModel::cue_lead_ticks() const {
+    return reaction ? static_cast<std::int32_t>(std::nearbyint(reaction->median_ticks)) : 0;
+}
+
+double draw_reaction_ticks(const ReactionTime& reaction, std::mt19937_64& chance) {
+    std::normal_distribution<double> spreads(0, 1);
+    const double z = std::clamp(spreads(chance), -kReactionSpreads, kReactionSpreads);
+    return reaction.median_ticks * std::exp(reaction.log_spread * z);
 }
 
 bool condition_holds(const Form1& f, const GuardCondition& c) {
@@ -259,7 +288,7 @@ MoveOdds try_move(const GuardDraws& draws, const Move& move, const TimingModel& 
             std::mt19937_64 chance(hash_mix(hash_mix(model.seed, salt), static_cast<std::uint64_t>(j)));
             place_at_rest(scratch.game, draws.world(j), move);
             scratch.snapshot_ticks = {-1, -1};
-            const TryEnd end = play_try(scratch, draws.replay(j), move, model.sigma, chance, lowest);
+            const TryEnd end = play_try(scratch, draws.replay(j), move, model, chance, lowest);
             ends[static_cast<std::size_t>(j)] = end;
             if (end != TryEnd::Success) counted.failed(j);
         }

@@ -2,9 +2,12 @@
 // How a person plays a move: the keys of the route, each change of the held keys landing
 // early or late by a whole number of ticks drawn from a rounded normal distribution; the
 // guards wherever chance has put them; a wait at the rest until the guard the move names
-// is where it was when the route was made. Many tries give a move's odds.
+// is where it was when the route was made, and with a reaction time, that long again
+// before the go. Many tries give a move's odds.
 
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "game/form.h"
@@ -22,11 +25,31 @@ inline constexpr std::int32_t kLeadTicks = 8;
 // Ticks of the resting bounce: a player standing still touches the box one tick in so many.
 inline constexpr std::int32_t kBouncePeriod = 4;
 
+// How long a person takes to act on what they see: log-normal, as simple reaction times
+// are, drawn afresh for each try.
+struct ReactionTime {
+    double median_ticks = 0;
+    double log_spread = 0;  // the standard deviation of the reaction time's natural log
+};
+
 struct TimingModel {
     double sigma = kDefaultTimingSpread;  // ticks: the spread of each key change's error
     int trials = kDefaultTrials;          // tries per move
     std::uint64_t seed = 1;               // the tries' chance, so a rating can be repeated
+    // A person's reaction to the guard a move waits for. Without one the go comes on the
+    // very tick the guard is seen, as a machine's would, and a wait gives up after a
+    // fixed number of ticks; with one, a wait lasts while butter time allows.
+    std::optional<ReactionTime> reaction;
+
+    // Ticks before the go at which a move's guard is to be seen: the median reaction, so
+    // that a person of the middle goes at the moment the route was made for.
+    std::int32_t cue_lead_ticks() const;
 };
+
+// One try's reaction, in ticks (not yet rounded to a tick): a log-normal draw, held
+// within 4 of its spreads either side of the median as a key error is held within 4 of
+// its own.
+double draw_reaction_ticks(const ReactionTime& reaction, std::mt19937_64& chance);
 
 struct MoveOdds {
     int trials = 0;

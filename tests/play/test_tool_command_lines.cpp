@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -142,6 +143,38 @@ std::string test_name(const char* tool) {
     std::string name;
     for (const char c : std::string(tool)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
+}
+
+// The rater's kinds of player: a name it does not know is refused with the names it
+// knows; a profile is read, with --sigma overriding its timing in either order; and a
+// route the rater wrote for a profile scores the same under it.
+TEST(RateCommandLine, ReadsAProfileAndRefusesAnUnknownOne) {
+    const auto rater = std::find_if(std::begin(kBuiltTools), std::end(kBuiltTools),
+                                    [](const BuiltTool& t) { return std::string(t.name) == "zorblax-rate"; });
+    ASSERT_NE(rater, std::end(kBuiltTools));
+    const std::string level = std::string("--level-dir ") + ZORBLAX_DATA_DIR + " --level 2 ";
+
+    const ToolRun unknown = run(*rater, level + "--profile fast");
+    EXPECT_EQ(unknown.status, 64);
+    const auto lines = last_two_lines(unknown.err);
+    EXPECT_EQ(lines[0], "zorblax-rate: no player profile \"fast\": --profile takes skilled or casual");
+    EXPECT_EQ(lines[1].rfind("usage: zorblax-rate ", 0), 0u) << lines[1];
+    EXPECT_EQ(unknown.out, "");
+
+    const fs::path route = fs::temp_directory_path() / ("zorblax_cli_route_" + std::to_string(::getpid()) + ".txt");
+    const ToolRun skilled = run(*rater, level + "--profile skilled --route " + route.string());
+    ASSERT_EQ(skilled.status, 0) << skilled.err;
+    EXPECT_EQ(skilled.out.rfind("{\"level\": 2, ", 0), 0u) << skilled.out;
+    const ToolRun scored = run(*rater, level + "--profile skilled --score-route " + route.string());
+    fs::remove(route);
+    EXPECT_EQ(scored.status, 0) << scored.err;
+    EXPECT_EQ(scored.out, skilled.out);
+
+    const ToolRun sigma_after = run(*rater, level + "--profile skilled --sigma 0");
+    const ToolRun sigma_before = run(*rater, level + "--sigma 0 --profile skilled");
+    EXPECT_EQ(sigma_after.status, 0) << sigma_after.err;
+    EXPECT_EQ(sigma_before.out, sigma_after.out);
+    EXPECT_NE(sigma_after.out, skilled.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolCommandLine, ::testing::ValuesIn(kBuiltTools),

@@ -7,6 +7,8 @@
 # usage: tools/rate/held_out.sh [BUILD_DIR]
 #   BUILD_DIR  a build tree with zorblax-rate built (default: build)
 #   RATE_TIME_LIMIT  seconds allowed per level (default 90)
+#   RATE_PROFILE     a kind of player to rate for, both the rater and the routes
+#                    (zorblax-rate --profile; default none: the shipped ratings' model)
 # The levels are for judging the rating only: nothing may be tuned on them.
 set -euo pipefail
 
@@ -14,6 +16,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 rate="$build/tools/rate/zorblax-rate"
 limit="${RATE_TIME_LIMIT:-90}"
+profile=()
+if [[ -n "${RATE_PROFILE:-}" ]]; then
+    profile=(--profile "$RATE_PROFILE")
+fi
 levels_dir="$root/tests/rate/held_out"
 if [[ ! -x "$rate" ]]; then
     echo "held_out: no zorblax-rate at $rate; build the zorblax-rate target first" >&2
@@ -28,9 +34,10 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for n in $levels; do
-    "$rate" --level-dir "$levels_dir" --level "$n" --time-limit "$limit" >"$work/$n.rater" 2>"$work/$n.rater.err" || true
+    "$rate" --level-dir "$levels_dir" --level "$n" --time-limit "$limit" "${profile[@]}" \
+        >"$work/$n.rater" 2>"$work/$n.rater.err" || true
     if [[ -f "$levels_dir/route$n.txt" ]]; then
-        "$rate" --level-dir "$levels_dir" --level "$n" --score-route "$levels_dir/route$n.txt" \
+        "$rate" --level-dir "$levels_dir" --level "$n" --score-route "$levels_dir/route$n.txt" "${profile[@]}" \
             >"$work/$n.route" 2>"$work/$n.route.err" || true
     else
         : >"$work/$n.route"

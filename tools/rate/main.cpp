@@ -13,6 +13,7 @@
 #include "play/dir_platform.h"
 #include "play/whole_number.h"
 #include "rate/level_rating.h"
+#include "rate/player_profile.h"
 #include "rate/route_score.h"
 
 namespace {
@@ -77,11 +78,12 @@ int main(int argc, char** argv) {
     bool verbose = false;
     RouteOptions options;
     const RouteOptions defaults;
+    const PlayerProfile* profile = nullptr;
 
     cli::ToolCommandLine command_line(
         "zorblax-rate",
-        "--level-dir DIR --level N [--seed S] [--sigma TICKS] [--trials T] [--route FILE | --score-route FILE]"
-        " [--time-limit SECONDS] [--verbose]",
+        "--level-dir DIR --level N [--seed S] [--profile NAME] [--sigma TICKS] [--trials T]"
+        " [--route FILE | --score-route FILE] [--time-limit SECONDS] [--verbose]",
         "Rates level N of DIR for a person: finds the easiest route, tries its moves under a person's timing and "
         "prints the figures as one JSON line.");
     command_line
@@ -106,8 +108,24 @@ int main(int argc, char** argv) {
                 "--seed takes a whole number of 0 or more",
                 "the guards' and the tries' random generator (default " + std::to_string(defaults.seed) + ")")
             ->type_name("S");
+    command_line
+        .add_value(
+            "--profile", profile,
+            [](std::string_view text, const PlayerProfile*& value) {
+                value = find_player_profile(text);
+                if (value == nullptr)
+                    throw CLI::ValidationError("no player profile \"" + std::string(text) + "\": --profile takes " +
+                                               player_profile_names());
+                return true;
+            },
+            "--profile takes " + player_profile_names(),
+            "rate for a kind of player (" + player_profile_names() +
+                "): their timing, and their reaction to a guard they wait for (default: a practised player's "
+                "timing, going on the very tick the guard is seen)")
+        ->type_name("NAME");
     std::ostringstream sigma_help;
-    sigma_help << "the spread of a person's timing, in ticks (default " << defaults.model.sigma << ")";
+    sigma_help << "the spread of a person's timing, in ticks (default " << defaults.model.sigma
+               << ", or the profile's)";
     command_line
         .add_value(
             "--sigma", options.model.sigma,
@@ -155,6 +173,12 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS");
     command_line.app().add_flag("--verbose", verbose, "each move's odds and the search's progress on standard error");
     if (const auto done = command_line.parse(argc, argv)) return *done;
+    if (profile) {
+        // (--sigma stays for experiments: it overrides the profile's spread)
+        const double sigma = options.model.sigma;
+        apply_player_profile(*profile, options.model);
+        if (command_line.app().count("--sigma") > 0) options.model.sigma = sigma;
+    }
     if (verbose) options.log = &std::cerr;
     if (!score_path.empty()) return score_route_file(level_dir, level, score_path, options, verbose);
 
