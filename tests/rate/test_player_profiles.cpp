@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "play/dir_platform.h"
+#include "game/tick_rate.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
 #include "rate/found_move.h"
@@ -19,19 +20,17 @@
 #include "rate/player_profile.h"
 #include "rate/rest.h"
 #include "rate/route_score.h"
+#include "rate_fixture.h"
 
 namespace zorblax {
 namespace {
 
-constexpr Integer kLevel = 2;  // a level without a difficulty banner
-// A floor to run along to the exit, a guard patrolling it.
-constexpr const char* kGuardedFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;";
 // A floor to stand on, and across a gap a long one with a guard that takes about 1200
 // ticks to walk there and back.
 constexpr const char* kFarGuard =
     "1500;2400;3;300;2400;300;600;0;3000;3000;200;4200;3000;6000;200;0;x;false;x;false;x;true;";
 
-constexpr double kMsPerTick = 1000.0 / 64;
+constexpr double kMsPerTick = 1000.0 / kTicksPerSecond;
 // Seconds a rating here may take: far more than any needs, so that a busy machine (the
 // rater hurries by the clock near its limit) never changes the figures compared.
 constexpr double kUnhurried = 3600;
@@ -49,16 +48,6 @@ RatingResult rate(const char* level, const TimingModel& model) {
     options.model = model;
     options.time_limit = kUnhurried;
     return rate_level(platform, kLevel, options);
-}
-
-// The player standing still at the start of `level`, as a try of a move begins.
-Game at_start(MemoryPlatform& platform, const char* level, std::int32_t& ticks) {
-    platform.files["lvl2.txt"] = level;
-    Game game(platform, 1);
-    std::string error;
-    EXPECT_TRUE(start_headless(game, kLevel, error)) << error;
-    EXPECT_TRUE(settle(game, 256, ticks));
-    return game;
 }
 
 // Many draws of each profile's reaction: the median is the profile's (in milliseconds,
@@ -93,7 +82,7 @@ TEST(PlayerProfile, APersonGoesAReactionAfterTheCue) {
     for (const Case c : {Case{0, 32, 16}, Case{32, 32, 8}}) {
         MemoryPlatform platform;
         std::int32_t rest_tick = 0;
-        const Game rest = at_start(platform, kGuardedFloor, rest_tick);
+        const Game rest = settled_at_start(platform, kGuardedFloor, rest_tick);
         std::vector<InputRun> runs = {{c.run_ticks, run}, {c.pause_ticks, {}}, {16, jump}, {96, {}}, {15, run}};
         if (c.wait > 0) runs.insert(runs.begin(), {c.wait, {}});
         TimingModel machine;
@@ -124,7 +113,7 @@ TEST(PlayerProfile, APersonGoesAReactionAfterTheCue) {
 TEST(PlayerProfile, AWaitForAGuardNeverCostsALife) {
     MemoryPlatform platform;
     std::int32_t rest_tick = 0;
-    const Game rest = at_start(platform, kFarGuard, rest_tick);
+    const Game rest = settled_at_start(platform, kFarGuard, rest_tick);
     std::optional<FoundMove> built = build_move(rest, rest_tick, {{4, {false, false, true}}}, 0);  // a hop
     ASSERT_TRUE(built);
     Move move = built->move;

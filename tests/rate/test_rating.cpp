@@ -18,11 +18,10 @@
 #include "rate/rest.h"
 #include "rate/route_score.h"
 #include "rate/score_tier.h"
+#include "rate_fixture.h"
 
 namespace zorblax {
 namespace {
-
-constexpr Integer kLevel = 2;  // a level without a difficulty banner
 
 // start; boxes (box 0 the exit); melons; guard flags
 constexpr const char* kFlatRun = "600;2000;2;5000;2700;400;300;0;3000;6000;200;0;x;false;x;false;";
@@ -32,8 +31,7 @@ constexpr const char* kNarrowLedge =
     "1500;2400;3;300;2400;300;600;0;3000;3000;200;4200;3000;870;200;1;4530;2690;x;false;x;false;x;false;";
 constexpr const char* kWideLedge =
     "1500;2400;3;300;2400;300;600;0;3000;3000;200;4200;3000;3000;200;1;5595;2690;x;false;x;false;x;false;";
-// A floor to run along to the exit, with and without a guard patrolling it.
-constexpr const char* kGuardedFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;";
+// A floor to run along to the exit without the guard of kGuardedFloor.
 constexpr const char* kEmptyFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;false;";
 
 RatingResult rate(const char* level, std::uint64_t seed = 1) {
@@ -48,13 +46,8 @@ RatingResult rate(const char* level, std::uint64_t seed = 1) {
 
 // The player standing still at the start of `level`, as a try of a move begins.
 Game at_start(MemoryPlatform& platform, const char* level) {
-    platform.files["lvl2.txt"] = level;
-    Game game(platform, 1);
-    std::string error;
-    EXPECT_TRUE(start_headless(game, kLevel, error)) << error;
     std::int32_t ticks = 0;
-    EXPECT_TRUE(settle(game, 256, ticks));
-    return game;
+    return settled_at_start(platform, level, ticks);
 }
 
 Move move_from(const Game& game, std::vector<InputRun> keys, const PlayerState& to) {

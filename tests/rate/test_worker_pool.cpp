@@ -15,13 +15,10 @@
 #include "rate/level_rating.h"
 #include "rate/rest.h"
 #include "rate/worker_pool.h"
+#include "rate_fixture.h"
 
 namespace zorblax {
 namespace {
-
-constexpr Integer kLevel = 2;
-// A floor to run along to the exit with a guard patrolling it: some tries meet the guard.
-constexpr const char* kGuardedFloor = "300;2000;2;7400;2700;400;300;0;3000;8000;200;0;x;false;x;true;";
 
 TEST(WorkerPool, EachPieceOnceAndAlwaysByTheSameWorker) {
     constexpr unsigned kPieces = 17;
