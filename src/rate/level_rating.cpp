@@ -27,7 +27,13 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
     const auto began = std::chrono::steady_clock::now();
     RatingResult result;
     auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
-    const RouteResult found = find_easiest_route(platform, level, options);
+    // The route is looked for on draws of its own, the same whatever the seed: the seed
+    // picks only the draws the route's figures come from, so that a rating does not hang
+    // on which route one draw's luck happened to favour.
+    RouteOptions search = options;
+    search.seed = kRouteSeed;
+    search.model.seed = kRouteSeed;
+    const RouteResult found = find_easiest_route(platform, level, search);
     const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
     if (found.outcome != RouteOutcome::Found) {
         if (found.outcome == RouteOutcome::Cancelled) result.outcome = RatingOutcome::Cancelled;
@@ -35,7 +41,7 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
         result.seconds = seconds();
         return result;
     }
-    Game start(platform, options.seed);
+    Game start(platform, found.route.seed);
     std::string error;
     if (!start_headless(start, level, error)) {
         result.why = "the level cannot be built: " + error;

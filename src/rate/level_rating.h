@@ -38,7 +38,12 @@ struct RatingResult {
     double seconds = 0;
 };
 
-// Finds the easiest route and tries each of its moves `options.model.trials` times.
+// The seed of the game and of the draws the easiest route is looked for in, whatever
+// seed the rating's figures come from.
+inline constexpr std::uint64_t kRouteSeed = 1;
+
+// Finds the easiest route and tries each of its moves `options.model.trials` times on
+// draws of the guards that `options.model.seed` picks.
 // Stops soon after `options.cancel` is set, if it is given.
 RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& options);
 

@@ -31,6 +31,7 @@ double ticks_of_ms(double ms) { return ms * static_cast<double>(kTicksPerSecond)
 void apply_player_profile(const PlayerProfile& profile, TimingModel& model) {
     model.sigma = ticks_of_ms(profile.timing_error_ms);
     model.reaction = ReactionTime{ticks_of_ms(profile.reaction_median_ms), profile.reaction_log_spread};
+    model.trials = kProfileTrials;
 }
 
 }  // namespace zorblax

@@ -19,6 +19,11 @@ struct PlayerProfile {
     double reaction_log_spread;  // the standard deviation of the reaction time's natural log
 };
 
+// Tries of each move of a route rated for a kind of player: enough that a move's odds,
+// one in two at worst, come out within about a hundredth whatever the seed (the
+// standard error of a share of 2000 tries is at most 0.011).
+inline constexpr int kProfileTrials = 2000;
+
 // A practised player, and one who plays now and then. The reaction times' spreads sit at
 // either end of what fits of simple reaction times find: practice steadies reactions too.
 inline constexpr PlayerProfile kPlayerProfiles[] = {
@@ -33,7 +38,7 @@ const PlayerProfile* find_player_profile(std::string_view name);
 std::string player_profile_names();
 
 // `model` made a person of `profile`: the spread of its key errors and its reaction time
-// in ticks. The trials and the seed stay as they were.
+// in ticks, tried kProfileTrials times a move. The seed stays as it was.
 void apply_player_profile(const PlayerProfile& profile, TimingModel& model);
 
 // Milliseconds as ticks of the game's clock (15.625 ms each).

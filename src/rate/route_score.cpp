@@ -205,9 +205,7 @@ ScoreResult score_route(Platform& platform, Integer level, std::string_view text
                      std::to_string(game.form.melons_got) + " of " + std::to_string(game.form.melon_count) + " melons";
         return result;
     }
-    TimingModel seeded = model;
-    seeded.seed = script->seed;
-    result.rating = rate_route(start, level, route, seeded);
+    result.rating = rate_route(start, level, route, model);
     result.outcome = ScoreOutcome::Scored;
     return result;
 }

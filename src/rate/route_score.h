@@ -43,7 +43,7 @@ struct ScoreResult {
 // wait at the rest before and its settling at the rest after. Each move must end with
 // the player standing at a rest (still, out of every guard's reach) and the last must
 // finish the level, with no life lost on the way. The moves are then tried as the
-// rater tries its own, its timing seeded by the route's seed as --seed seeds the rater.
+// rater tries its own, on the draws `model.seed` picks.
 ScoreResult score_route(Platform& platform, Integer level, std::string_view text, const TimingModel& model);
 
 }  // namespace zorblax

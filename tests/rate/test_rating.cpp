@@ -244,7 +244,8 @@ TEST(Rating, TheWrittenRouteWinsWhenPlayedBackExactly) {
         std::ostringstream text;
         write_route_script(text, r.rating.route);
         const std::string script_text = text.str();
-        EXPECT_EQ(script_text.rfind("# seed 7\n", 0), 0u) << script_text;
+        // (the route is made in the game of its own seed, whatever seed the figures use)
+        EXPECT_EQ(script_text.rfind("# seed " + std::to_string(kRouteSeed) + "\n", 0), 0u) << script_text;
         std::size_t rests = 0;
         for (std::size_t at = script_text.find("# rest\n"); at != std::string::npos;
              at = script_text.find("# rest\n", at + 1))
@@ -254,7 +255,7 @@ TEST(Rating, TheWrittenRouteWinsWhenPlayedBackExactly) {
         std::string error;
         const auto script = parse_input_script(script_text, error);
         ASSERT_TRUE(script) << error;
-        Game game(platform, options.seed);
+        Game game(platform, r.rating.route.seed);
         ASSERT_TRUE(start_headless(game, kLevel, error)) << error;
         const Integer lives = game.form.lives;
         const SimResult played = run_ticks(game, *script, r.rating.ticks + 1, nullptr);

@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
                    "the level to rate")
         ->required()
         ->type_name("N");
-    CLI::Option* seed_option =
-        command_line
+    command_line
             .add_value(
                 "--seed", options,
                 [](std::string_view text, RouteOptions& value) {
@@ -106,7 +105,8 @@ int main(int argc, char** argv) {
                     return true;
                 },
                 "--seed takes a whole number of 0 or more",
-                "the guards' and the tries' random generator (default " + std::to_string(defaults.seed) + ")")
+                "which draws of the guards and the timing the figures come from (default " +
+                    std::to_string(defaults.seed) + "); the route is looked for on draws of its own")
             ->type_name("S");
     command_line
         .add_value(
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
                 return parse_whole(text, value) && value >= 1 && value <= kLargestTrials;
             },
             "--trials takes a whole number from 1 to 100000",
-            "tries of each move (default " + std::to_string(defaults.model.trials) + ")")
+            "tries of each move (default " + std::to_string(defaults.model.trials) + ", or " +
+                std::to_string(kProfileTrials) + " with a profile)")
         ->type_name("T");
     CLI::Option* route_option =
         command_line.app()
@@ -152,8 +153,7 @@ int main(int argc, char** argv) {
                    "rate the route in FILE (an input script with \"# rest\" before each move, headed \"# seed S\") "
                    "instead of finding one")
         ->type_name("FILE")
-        ->excludes(route_option)
-        ->excludes(seed_option);
+        ->excludes(route_option);
     command_line
         .add_value(
             "--threads", options.threads,
@@ -174,10 +174,11 @@ int main(int argc, char** argv) {
     command_line.app().add_flag("--verbose", verbose, "each move's odds and the search's progress on standard error");
     if (const auto done = command_line.parse(argc, argv)) return *done;
     if (profile) {
-        // (--sigma stays for experiments: it overrides the profile's spread)
-        const double sigma = options.model.sigma;
+        // (--sigma and --trials stay for experiments: they override the profile's)
+        const TimingModel given = options.model;
         apply_player_profile(*profile, options.model);
-        if (command_line.app().count("--sigma") > 0) options.model.sigma = sigma;
+        if (command_line.app().count("--sigma") > 0) options.model.sigma = given.sigma;
+        if (command_line.app().count("--trials") > 0) options.model.trials = given.trials;
     }
     if (verbose) options.log = &std::cerr;
     if (!score_path.empty()) return score_route_file(level_dir, level, score_path, options, verbose);

@@ -1,0 +1,177 @@
+// Shipped levels changed in ways that plainly make them harder or easier: a guard put on
+// the box the hardest move lands on, every guard taken away, the hardest move's landing
+// pulled back from the take-off or brought nearer to it by a step. Whatever route the
+// rater then finds, its rating must move the way the change does, or stay within the
+// rating's own spread.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "game/level_file_name.h"
+#include "level/level_file.h"
+#include "level/level_writer.h"
+#include "play/dir_platform.h"
+#include "play/memory_platform.h"
+#include "play/sim_run.h"
+#include "rate/level_rating.h"
+#include "rate/player_profile.h"
+#include "rate/rest.h"
+
+namespace zorblax {
+namespace {
+
+// How far one level's hardest-move figure moves between draws of the guards.
+constexpr double kRatingSpread = 0.05;
+// Twips a landing is moved by: a step a person notices.
+constexpr float kStep = 150;
+// A landing kept at least this wide, and at most this far above its take-off: the jump
+// over the gap stays the same kind of jump.
+constexpr float kNarrowestLanding = 450;
+constexpr float kHighestLanding = 300;
+// Seconds a rating here may take: far more than any needs, so that a busy machine (the
+// rater hurries by the clock near its limit) never changes the figures compared.
+constexpr double kUnhurried = 3600;
+
+enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer };
+
+const char* name_of(Change c) {
+    switch (c) {
+        case Change::GuardOnLanding: return "a guard on the hardest move's landing";
+        case Change::NoGuards: return "every guard taken away";
+        case Change::LandingFarther: return "the hardest move's landing a step farther";
+        case Change::LandingNearer: return "the hardest move's landing a step nearer";
+    }
+    return "";
+}
+
+bool makes_harder(Change c) { return c == Change::GuardOnLanding || c == Change::LandingFarther; }
+
+struct Case {
+    Integer level;
+    Change change;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << "level " << c.level << ", " << name_of(c.change); }
+
+std::string shipped_text(Integer level) {
+    DirPlatform shipped(ZORBLAX_DATA_DIR);
+    const FileText file = shipped.readTextFile(level_file_name(level), kLevelFileLimit);
+    EXPECT_EQ(file.status, FileText::Status::Ok) << "level " << level;
+    return file.text;
+}
+
+RatingResult rate_text(Integer level, const std::string& text) {
+    MemoryPlatform platform;
+    platform.files[level_file_name(level)] = text;
+    RouteOptions options;
+    apply_player_profile(*find_player_profile("skilled"), options.model);
+    options.time_limit = kUnhurried;
+    return rate_level(platform, level, options);
+}
+
+// The boxes the player stands on before and after the rating's hardest move (the one
+// that succeeds least often), in the level as built.
+struct HardestMove {
+    int take_off = -1, landing = -1;
+};
+
+HardestMove hardest_move_of(Integer level, const std::string& text, const LevelRating& rating) {
+    HardestMove out;
+    const auto weakest = std::min_element(rating.odds.begin(), rating.odds.end(),
+                                          [](const MoveOdds& a, const MoveOdds& b) { return a.success() < b.success(); });
+    if (weakest == rating.odds.end()) return out;
+    const Move& move = rating.route.moves[static_cast<std::size_t>(weakest - rating.odds.begin())];
+    if (move.finishes) return out;
+    MemoryPlatform platform;
+    platform.files[level_file_name(level)] = text;
+    Game game(platform, rating.route.seed);
+    std::string error;
+    if (!start_headless(game, level, error)) return out;
+    out.take_off = box_under(game.form, move.from.pos_x, move.from.pos_y);
+    out.landing = box_under(game.form, move.to.pos_x, move.to.pos_y);
+    return out;
+}
+
+// The level with `change` made, or nothing when it does not apply to this level's
+// hardest move (a climb rather than a jump across, a landing too narrow to shorten, a
+// longer landing that would meet another box, no guard to take away).
+std::optional<LevelData> changed(LevelData level, Change change, const HardestMove& hardest) {
+    if (change == Change::NoGuards) {
+        if (std::none_of(level.guards.begin(), level.guards.end(), [](bool g) { return g; })) return std::nullopt;
+        std::fill(level.guards.begin(), level.guards.end(), false);
+        return level;
+    }
+    if (hardest.landing <= 0 || hardest.take_off < 0 || hardest.landing == hardest.take_off) return std::nullopt;
+    const auto landing_at = static_cast<std::size_t>(hardest.landing);
+    if (change == Change::GuardOnLanding) {
+        if (level.guards[landing_at]) return std::nullopt;
+        level.guards[landing_at] = true;
+        return level;
+    }
+    LevelBox& landing = level.boxes[landing_at];
+    const LevelBox& take_off = level.boxes[static_cast<std::size_t>(hardest.take_off)];
+    if (landing.top < take_off.top - kHighestLanding) return std::nullopt;
+    const bool rightwards = landing.left >= take_off.left + take_off.width;
+    const bool leftwards = landing.left + landing.width <= take_off.left;
+    if (!rightwards && !leftwards) return std::nullopt;
+    const float gap = rightwards ? landing.left - (take_off.left + take_off.width) : take_off.left - (landing.left + landing.width);
+    const float by = change == Change::LandingFarther ? -kStep : kStep;  // twips the landing grows toward the take-off
+    if (landing.width + by < kNarrowestLanding || gap - by < kStep) return std::nullopt;
+    if (rightwards) landing.left -= by;
+    landing.width += by;
+    if (by > 0)
+        for (std::size_t i = 0; i < level.boxes.size(); ++i) {
+            const LevelBox& b = level.boxes[i];
+            if (i != landing_at && b.left < landing.left + landing.width + kStep && landing.left - kStep < b.left + b.width &&
+                b.top < landing.top + landing.height + kStep && landing.top - kStep < b.top + b.height)
+                return std::nullopt;  // the longer landing would meet another box
+        }
+    return level;
+}
+
+class RatingFollowsTheChange : public testing::TestWithParam<Case> {};
+
+TEST_P(RatingFollowsTheChange, NeverMovesTheOtherWayBeyondItsSpread) {
+    const Case& c = GetParam();
+    const std::string text = shipped_text(c.level);
+    // (a level changed two ways is rated as shipped once)
+    static std::map<Integer, RatingResult> shipped_ratings;
+    auto rated = shipped_ratings.find(c.level);
+    if (rated == shipped_ratings.end()) rated = shipped_ratings.emplace(c.level, rate_text(c.level, text)).first;
+    const RatingResult& base = rated->second;
+    ASSERT_EQ(base.outcome, RatingOutcome::Rated) << base.why;
+    const auto parsed = parse_level(text);
+    ASSERT_TRUE(std::holds_alternative<LevelData>(parsed));
+    const std::optional<LevelData> variant =
+        changed(std::get<LevelData>(parsed), c.change, hardest_move_of(c.level, text, base.rating));
+    ASSERT_TRUE(variant) << "the change does not apply to this level's hardest move";
+    const RatingResult after = rate_text(c.level, write_level(*variant));
+    const double before = base.rating.hardest_success;
+    if (makes_harder(c.change)) {
+        // (a level the rater finds no way through at all is as hard as it gets)
+        const double now = after.outcome == RatingOutcome::Rated ? after.rating.hardest_success : 0;
+        EXPECT_LE(now, before + kRatingSpread) << "harder, yet its hardest move succeeds more often";
+    } else {
+        ASSERT_EQ(after.outcome, RatingOutcome::Rated) << after.why;
+        EXPECT_GE(after.rating.hardest_success, before - kRatingSpread)
+            << "easier, yet its hardest move succeeds less often";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, RatingFollowsTheChange,
+                         testing::Values(Case{3, Change::GuardOnLanding}, Case{5, Change::GuardOnLanding},
+                                         Case{6, Change::GuardOnLanding}, Case{8, Change::GuardOnLanding},
+                                         Case{9, Change::LandingFarther}, Case{9, Change::LandingNearer},
+                                         Case{10, Change::GuardOnLanding}, Case{11, Change::GuardOnLanding},
+                                         Case{11, Change::LandingFarther}, Case{12, Change::GuardOnLanding},
+                                         Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards},
+                                         Case{33, Change::NoGuards}, Case{38, Change::NoGuards}));
+
+}  // namespace
+}  // namespace zorblax
