@@ -85,8 +85,11 @@ LevelRating rate_route(const Game& start, Integer level, const Route& route, con
     return r;
 }
 
-void write_rating_line(std::ostream& out, const LevelRating& r) {
-    out << "{\"level\": " << r.level << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size()
+void write_rating_line(std::ostream& out, const LevelRating& r, std::string_view profile) {
+    out << "{\"level\": " << r.level;
+    // (profile names are plain words: nothing in them needs escaping)
+    if (!profile.empty()) out << ", \"profile\": \"" << profile << "\"";
+    out << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size()
         << ", \"hardest_success\": ";
     put_number(out, r.hardest_success);
     out << ", \"route_success\": ";

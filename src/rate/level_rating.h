@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rate/easiest_route.h"
@@ -55,8 +56,9 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
 LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
                        const std::atomic<bool>* cancel = nullptr, WorkerPool* pool = nullptr);
 
-// One JSON line: level, ticks, moves, hardest_success, route_success, expected_lives, score.
-void write_rating_line(std::ostream& out, const LevelRating& rating);
+// One JSON line: level, the profile (when rated for one), ticks, moves, hardest_success,
+// route_success, expected_lives, score.
+void write_rating_line(std::ostream& out, const LevelRating& rating, std::string_view profile = {});
 
 // The route as an input script, headed by its seed, with a line "# rest" before each
 // move: the move's wait, its keys run by run, and the ticks it takes to come to a stand.

@@ -3,7 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,11 +16,12 @@ namespace zorblax::chart {
 
 namespace {
 
-constexpr int kWidth = 1400, kHeight = 790;  // pixels
-constexpr int kLeft = 80, kRight = 60, kTop = 80;
+constexpr int kWidth = 1400, kHeight = 814;  // pixels
+constexpr int kLeft = 80, kRight = 60, kTop = 104;  // (room above for the title, the key and the tiers)
 constexpr int kScoreHeight = 440;  // the score panel
 constexpr int kGap = 50;
 constexpr int kSuccessHeight = 160;   // the hardest-move panel
+constexpr double kLabelWidth = 300;  // a tier's name and medians above its band
 constexpr double kLowestScore = 0.1;  // the score axis is logarithmic from here
 constexpr double kEasyHardest = 0.8;  // the easy tier's bar for its hardest move
 constexpr double kAnyHardest = 0.02;  // no move anywhere below this
@@ -33,6 +36,20 @@ const std::array<Tier, 4> kTiers = {{
     {"hard", 25, 49, QColor(250, 240, 210)},
     {"insane", 50, 74, QColor(250, 222, 210)},
     {"give up now", 75, 80, QColor(232, 214, 240)},
+}};
+
+// The kinds of player a chart may show, in the order they are drawn and named: the
+// first one present has its points coloured by its hardest move and its bars below; the
+// others are lines of their own colour.
+struct Kind {
+    const char* profile;  // "" for the default model
+    const char* name;
+    QColor colour;
+};
+const std::array<Kind, 3> kKinds = {{
+    {"", "practised, going on the tick", QColor(80, 80, 120)},
+    {"skilled", "skilled", QColor(30, 110, 200)},
+    {"casual", "casual", QColor(220, 120, 20)},
 }};
 
 double median(std::vector<double> v) {
@@ -58,13 +75,23 @@ std::vector<LevelPoint> ratingsFromText(const QByteArray& text, int& skipped) {
             continue;
         }
         points.push_back({o.value("level").toInt(), o.value("score").toDouble(), o.value("hardest_success").toDouble(),
-                          o.value("expected_lives").toDouble()});
+                          o.value("expected_lives").toDouble(), o.value("profile").toString()});
     }
-    std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
     return points;
 }
 
-QImage drawDifficulty(const std::vector<LevelPoint>& points) {
+QImage drawDifficulty(const std::vector<LevelPoint>& all_points) {
+    // the points of each kind shown, the first kind present leading
+    std::vector<std::pair<const Kind*, std::vector<LevelPoint>>> kinds;
+    for (const Kind& k : kKinds) {
+        std::vector<LevelPoint> of_kind;
+        for (const LevelPoint& pt : all_points)
+            if (pt.profile == QLatin1String(k.profile)) of_kind.push_back(pt);
+        if (!of_kind.empty()) kinds.emplace_back(&k, std::move(of_kind));
+    }
+    static const std::vector<LevelPoint> kNone;
+    const std::vector<LevelPoint>& points = kinds.empty() ? kNone : kinds.front().second;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -72,7 +99,7 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
 
     int last_level = kTiers.back().last;
     double top_score = 10;
-    for (const LevelPoint& pt : points) {
+    for (const LevelPoint& pt : all_points) {
         last_level = std::max(last_level, pt.level);
         top_score = std::max(top_score, pt.score);
     }
@@ -94,20 +121,28 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
         const QRectF band(QPointF(x_of(t.first - 0.5), kTop),
                           QPointF(x_of(t.last + 0.5), success_top + kSuccessHeight));
         p.fillRect(band, t.colour);
-        std::vector<double> scores;
-        for (const LevelPoint& pt : points)
-            if (pt.level >= t.first && pt.level <= t.last) scores.push_back(pt.score);
         p.setPen(QColor(60, 60, 60));
         // (a narrow band's texts may spill over its edges, centred on it)
-        const QRectF label(band.center().x() - 100, kTop - 44, 200, 20);
+        const double centre = std::min(band.center().x(), kWidth - kLabelWidth / 2 - 4);  // (kept inside the picture)
+        const QRectF label(centre - kLabelWidth / 2, kTop - 44, kLabelWidth, 20);
         p.drawText(label, Qt::AlignCenter, t.name);
-        if (!scores.empty()) {
+        // each kind's median score in the tier: a dashed line in its colour, the figures
+        // in the kinds' order under the tier's name
+        QStringList medians;
+        for (const auto& [kind, of_kind] : kinds) {
+            std::vector<double> scores;
+            for (const LevelPoint& pt : of_kind)
+                if (pt.level >= t.first && pt.level <= t.last) scores.push_back(pt.score);
+            if (scores.empty()) continue;
             const double m = median(scores);
             const double y = y_of_score(m);
-            p.setPen(QPen(QColor(90, 90, 90), 2, Qt::DashLine));
+            p.setPen(QPen(kind->colour, 2, Qt::DashLine));
             p.drawLine(QPointF(band.left(), y), QPointF(band.right(), y));
+            medians << QString::number(m, 'f', m < 10 ? 2 : 1);
+        }
+        if (!medians.isEmpty()) {
             p.setPen(QColor(60, 60, 60));
-            p.drawText(label.translated(0, 20), Qt::AlignCenter, QStringLiteral("median %1").arg(m, 0, 'f', 2));
+            p.drawText(label.translated(0, 20), Qt::AlignCenter, QStringLiteral("median ") + medians.join(" / "));
         }
     }
 
@@ -151,7 +186,8 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
     p.drawText(QRectF(-90, -10, 180, 20), Qt::AlignCenter, "hardest move");
     p.restore();
 
-    // the curve, each point coloured by its hardest move; below, that move's success
+    // the leading kind's curve, each point coloured by its hardest move; below, that
+    // move's success
     QPainterPath curve;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const QPointF at(x_of(points[i].level), y_of_score(points[i].score));
@@ -160,7 +196,8 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
         else
             curve.lineTo(at);
     }
-    p.setPen(QPen(QColor(80, 80, 120), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kinds.empty() ? QColor(80, 80, 120) : kinds.front().first->colour, 1.5));
     p.drawPath(curve);
     const double bar = plot_w / static_cast<double>(last_level) * 0.7;
     for (const LevelPoint& pt : points) {
@@ -171,12 +208,53 @@ QImage drawDifficulty(const std::vector<LevelPoint>& points) {
         const double y = y_of_success(pt.hardest_success);
         p.fillRect(QRectF(x_of(pt.level) - bar / 2, y, bar, success_top + kSuccessHeight - y), c);
     }
+    // the other kinds over it, as lines of their own colour in both panels
+    for (std::size_t k = 1; k < kinds.size(); ++k) {
+        const auto& [kind, of_kind] = kinds[k];
+        QPainterPath scores, successes;
+        for (std::size_t i = 0; i < of_kind.size(); ++i) {
+            const QPointF at(x_of(of_kind[i].level), y_of_score(of_kind[i].score));
+            const QPointF below(x_of(of_kind[i].level), y_of_success(of_kind[i].hardest_success));
+            if (i == 0) {
+                scores.moveTo(at);
+                successes.moveTo(below);
+            } else {
+                scores.lineTo(at);
+                successes.lineTo(below);
+            }
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kind->colour, 1.8));
+        p.drawPath(scores);
+        p.drawPath(successes);
+        p.setBrush(kind->colour);
+        p.setPen(Qt::NoPen);
+        for (const LevelPoint& pt : of_kind) p.drawEllipse(QPointF(x_of(pt.level), y_of_score(pt.score)), 2.5, 2.5);
+    }
+
     p.setPen(QColor(40, 40, 40));
     font.setPixelSize(17);
     font.setBold(true);
     p.setFont(font);
     p.drawText(QRectF(kLeft, 6, plot_w, 22), Qt::AlignLeft,
                "Difficulty of the levels for a person: score, and below it the chance that the hardest move succeeds");
+    // the key to the kinds of player, when there is more than one
+    if (kinds.size() > 1) {
+        font.setPixelSize(13);
+        font.setBold(false);
+        p.setFont(font);
+        const QFontMetricsF metrics(font);
+        double x = kLeft;
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const Kind& kind = *kinds[k].first;
+            const QString text = QString::fromLatin1(kind.name) + (k == 0 ? QStringLiteral(" (bars below)") : QString());
+            p.setPen(QPen(kind.colour, 3));
+            p.drawLine(QPointF(x, 38), QPointF(x + 22, 38));
+            p.setPen(QColor(40, 40, 40));
+            p.drawText(QPointF(x + 28, 43), text);
+            x += 28 + metrics.horizontalAdvance(text) + 24;
+        }
+    }
     return image;
 }
 

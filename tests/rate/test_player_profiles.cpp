@@ -169,7 +169,7 @@ TEST(PlayerProfile, WithoutAProfileTheShippedRatingsStand) {
     ASSERT_TRUE(ratings) << "no data/ratings.jsonl";
     std::string shipped;
     for (std::string line; shipped.empty() && std::getline(ratings, line);)
-        if (line.rfind("{\"level\": " + std::to_string(kShippedLevel) + ",", 0) == 0) shipped = line + "\n";
+        if (line.rfind("{\"level\": " + std::to_string(kShippedLevel) + ", \"ticks\"", 0) == 0) shipped = line + "\n";
     ASSERT_FALSE(shipped.empty()) << "no rating of level " << kShippedLevel;
     DirPlatform platform(ZORBLAX_DATA_DIR);
     RouteOptions options;

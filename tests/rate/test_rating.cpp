@@ -299,6 +299,7 @@ TEST(ScoreTier, TheShippedLevelsFallInTheirOwnTiers) {
     };
     int levels = 0;
     for (std::string line; std::getline(ratings, line);) {
+        if (line.find("\"profile\"") != std::string::npos) continue;  // the tiers' bounds are the default model's
         const int level = static_cast<int>(number(line, "level"));
         const ScoreTier shipped = level <= 24   ? ScoreTier::Easy
                                   : level <= 49 ? ScoreTier::Hard

@@ -55,7 +55,8 @@ def main():
     for line in ratings_path.read_text().splitlines():
         if line.strip():
             r = json.loads(line)
-            ratings[r["level"]] = r
+            if "profile" not in r:  # the levels are ordered by the default model's scores
+                ratings[r["level"]] = r
     shipped = make_levels.SHIPPED
     missing = [n for n in range(1, len(shipped) + 1) if n not in ratings]
     if missing:

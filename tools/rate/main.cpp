@@ -42,7 +42,7 @@ void write_move_lines(std::ostream& out, const zorblax::LevelRating& rating) {
 // The route at `path`, rated under the model of `options`: the JSON line and 0, or the
 // reason and 1.
 int score_route_file(const std::string& level_dir, zorblax::Integer level, const std::string& path,
-                     const zorblax::RouteOptions& options, bool verbose) {
+                     const zorblax::RouteOptions& options, std::string_view profile, bool verbose) {
     using namespace zorblax;
     std::error_code size_error;
     const std::uintmax_t size = std::filesystem::file_size(path, size_error);
@@ -64,7 +64,7 @@ int score_route_file(const std::string& level_dir, zorblax::Integer level, const
         std::cerr << "zorblax-rate: " << path << " " << what << " on level " << level << ": " << result.why << "\n";
         return kExitGaveUp;
     }
-    write_rating_line(std::cout, result.rating);
+    write_rating_line(std::cout, result.rating, profile);
     if (verbose) write_move_lines(std::cerr, result.rating);
     return 0;
 }
@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
         if (command_line.app().count("--trials") > 0) options.model.trials = given.trials;
     }
     if (verbose) options.log = &std::cerr;
-    if (!score_path.empty()) return score_route_file(level_dir, level, score_path, options, verbose);
+    const std::string_view profile_name = profile ? profile->name : std::string_view{};
+    if (!score_path.empty()) return score_route_file(level_dir, level, score_path, options, profile_name, verbose);
 
     DirPlatform platform(level_dir);
     const RatingResult result = rate_level(platform, level, options);
@@ -197,7 +198,7 @@ int main(int argc, char** argv) {
             return kExitGaveUp;
         }
     }
-    write_rating_line(std::cout, result.rating);
+    write_rating_line(std::cout, result.rating, profile_name);
     if (verbose) {
         write_move_lines(std::cerr, result.rating);
         std::cerr << "level " << level << ": rated in " << result.seconds << " s\n";

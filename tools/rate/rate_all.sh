@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Rates every level in data/ with zorblax-rate, two at a time, writes the ratings to
-# data/ratings.jsonl (one JSON line per level), prints how the difficulty curve meets
-# its targets and the time taken, and redraws docs/difficulty.png.
+# Rates every level in data/ with zorblax-rate, two at a time, for each kind of player:
+# the default model, then the skilled and the casual profile. Writes the ratings to
+# data/ratings.jsonl (one JSON line per level and kind, the default model's first),
+# prints how each kind's difficulty curve meets its targets and the time each kind took,
+# and redraws docs/difficulty.png.
 #
 # usage: tools/rate/rate_all.sh [BUILD_DIR]
 #   Without BUILD_DIR it builds the rater itself in ./build-rate, fully optimised
@@ -47,46 +49,65 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export rate data work limit threads
 
+# rate_one LEVEL KIND: KIND is "default" or a profile's name
 rate_one() {
-    local n=$1 start end
+    local n=$1 kind=$2 start end
+    local args=()
+    [[ "$kind" != default ]] && args=(--profile "$kind")
     start=$(date +%s.%N)
-    if "$rate" --level-dir "$data" --level "$n" --time-limit "$limit" --threads "$threads" >"$work/$n.json" 2>"$work/$n.err"; then
-        end=$(date +%s.%N)
-        awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$n.time"
-    else
-        end=$(date +%s.%N)
-        awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$n.time"
-        rm -f "$work/$n.json"
+    if ! "$rate" --level-dir "$data" --level "$n" --time-limit "$limit" --threads "$threads" "${args[@]}" \
+        >"$work/$kind-$n.json" 2>"$work/$kind-$n.err"; then
+        rm -f "$work/$kind-$n.json"
     fi
+    end=$(date +%s.%N)
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }' >"$work/$kind-$n.time"
 }
 export -f rate_one
 
-all_start=$(date +%s.%N)
-# the last levels take longest to rate: starting them first leaves the quick ones to
-# fill the end of the run, so neither core waits long for the other
-printf '%s\n' $levels | sort -rn | xargs -P "$jobs" -I{} bash -c 'rate_one {}'
-all_end=$(date +%s.%N)
+kinds=(default skilled casual)
+declare -A seconds
+for kind in "${kinds[@]}"; do
+    kind_start=$(date +%s.%N)
+    # the last levels take longest to rate: starting them first leaves the quick ones to
+    # fill the end of the run, so neither core waits long for the other
+    printf '%s\n' $levels | sort -rn | xargs -P "$jobs" -I{} bash -c "rate_one {} $kind"
+    kind_end=$(date +%s.%N)
+    seconds[$kind]=$(awk -v s="$kind_start" -v e="$kind_end" 'BEGIN { printf "%.1f", e - s }')
+done
 
 failed=()
-for n in $levels; do
-    if [[ -s "$work/$n.json" ]]; then
-        printf 'level %2d  %7.2f s  %s' "$n" "$(cat "$work/$n.time")" "$(cat "$work/$n.json")"
-        echo
-    else
-        echo "level $n  $(cat "$work/$n.time") s  NOT RATED: $(tail -n 1 "$work/$n.err")"
-        failed+=("$n")
-    fi
+for kind in "${kinds[@]}"; do
+    for n in $levels; do
+        if [[ -s "$work/$kind-$n.json" ]]; then
+            printf '%-8s level %2d  %7.2f s  %s' "$kind" "$n" "$(cat "$work/$kind-$n.time")" "$(cat "$work/$kind-$n.json")"
+            echo
+        else
+            echo "$kind level $n  $(cat "$work/$kind-$n.time") s  NOT RATED: $(tail -n 1 "$work/$kind-$n.err")"
+            failed+=("$kind $n")
+        fi
+    done
 done
 if ((${#failed[@]} > 0)); then
     echo "not rated: ${failed[*]}" >&2
     exit 1
 fi
 
-for n in $levels; do cat "$work/$n.json"; done >"$data/ratings.jsonl"
-echo
+for kind in "${kinds[@]}"; do
+    for n in $levels; do cat "$work/$kind-$n.json"; done
+done >"$data/ratings.jsonl"
 status=0
-python3 "$root/tools/rate/curve_figures.py" "$data/ratings.jsonl" "$work" $levels || status=$?
-awk -v s="$all_start" -v e="$all_end" -v j="$jobs" 'BEGIN { printf "whole rating: %.1f s with %d levels at once\n", e - s, j }'
+for kind in "${kinds[@]}"; do
+    echo
+    profile=()
+    [[ "$kind" != default ]] && profile=(--profile "$kind")
+    mkdir -p "$work/times-$kind"
+    for n in $levels; do cp "$work/$kind-$n.time" "$work/times-$kind/$n.time"; done
+    python3 "$root/tools/rate/curve_figures.py" "$data/ratings.jsonl" "${profile[@]}" "$work/times-$kind" $levels ||
+        status=$?
+done
+echo
+for kind in "${kinds[@]}"; do echo "whole rating, $kind: ${seconds[$kind]} s with $jobs levels at once"; done
+awk -v a="${seconds[skilled]}" -v b="${seconds[casual]}" 'BEGIN { printf "both profiles: %.1f s\n", a + b }'
 
 if [[ -x "$chart" ]]; then
     QT_QPA_PLATFORM=offscreen "$chart" --ratings "$data/ratings.jsonl" --out "$root/docs/difficulty.png"
