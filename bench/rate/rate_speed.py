@@ -3,12 +3,14 @@
 
 The two raters take turns level by level, one process at a time, so that both see the
 same load on a shared machine. Prints each level's time with both, the median of each,
-their ratio, and whether every JSON line is the same.
+their ratio, and whether every rating is the same (every key the old rater prints has the same
+value in the new one's line).
 
 usage: bench/rate/rate_speed.py --old OLD_RATER --new NEW_RATER [--levels 1,5,9-12]
                                 [--level-dir data] [--time-limit 600] [--repeats 1]
 """
 import argparse
+import json
 import resource
 import statistics
 import subprocess
@@ -33,6 +35,18 @@ def level_list(text, level_dir):
         elif part:
             levels.append(int(part))
     return levels
+
+
+def same_rating(old, new):
+    """Whether two raters' lines give the same rating: every key the old one prints has the
+    same text in the new one's line (a newer rater may print more)."""
+    if old.startswith("NOT RATED") or new.startswith("NOT RATED"):
+        return False
+    try:
+        old_keys, new_keys = json.loads(old), json.loads(new)
+    except ValueError:
+        return False
+    return all(key in new_keys and new_keys[key] == value for key, value in old_keys.items())
 
 
 def children_cpu():
@@ -90,7 +104,7 @@ def main():
                 else:
                     new_best = seconds if new_best is None else min(new_best, seconds)
                     new_cpu = cpu if new_cpu is None else min(new_cpu, cpu)
-            same = same and lines["old"] == lines["new"] and not lines["old"].startswith("NOT RATED")
+            same = same and same_rating(lines["old"], lines["new"])
         old_times.append(old_best)
         new_times.append(new_best)
         old_cpus.append(old_cpu)

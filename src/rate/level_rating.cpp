@@ -72,6 +72,7 @@ LevelRating rate_route(const Game& start, Integer level, const Route& route, con
     // that chose the route)
     const GuardDraws draws(start, model.trials, model.seed + 1, pool);
     std::uint64_t salt = 0x5EED;
+    for (const Move& move : route.moves) r.longest_move = std::max(r.longest_move, move.key_ticks() + move.settle);
     for (const Move& move : route.moves) {
         if (cancel && cancel->load()) break;  // the caller throws the figures away
         const MoveOdds odds = try_move(draws, move, model, ++salt);
@@ -89,7 +90,7 @@ void write_rating_line(std::ostream& out, const LevelRating& r, std::string_view
     out << "{\"level\": " << r.level;
     // (profile names are plain words: nothing in them needs escaping)
     if (!profile.empty()) out << ", \"profile\": \"" << profile << "\"";
-    out << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size()
+    out << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size() << ", \"longest_move\": " << r.longest_move
         << ", \"hardest_success\": ";
     put_number(out, r.hardest_success);
     out << ", \"route_success\": ";

@@ -16,6 +16,7 @@ namespace zorblax {
 struct LevelRating {
     Integer level = 0;
     std::int32_t ticks = 0;        // of the easiest route, from the start to the finish
+    std::int32_t longest_move = 0; // ticks of the route's longest move, from its go to the stand
     double hardest_success = 0;    // the hardest move's share of successful tries
     double route_success = 0;      // the product over the moves: the whole route at one go
     double expected_lives = 0;     // summed over the moves
@@ -56,8 +57,8 @@ RatingResult rate_level(Platform& platform, Integer level, const RouteOptions& o
 LevelRating rate_route(const Game& start, Integer level, const Route& route, const TimingModel& model,
                        const std::atomic<bool>* cancel = nullptr, WorkerPool* pool = nullptr);
 
-// One JSON line: level, the profile (when rated for one), ticks, moves, hardest_success,
-// route_success, expected_lives, score.
+// One JSON line: level, the profile (when rated for one), ticks, moves, longest_move,
+// hardest_success, route_success, expected_lives, score.
 void write_rating_line(std::ostream& out, const LevelRating& rating, std::string_view profile = {});
 
 // The route as an input script, headed by its seed, with a line "# rest" before each

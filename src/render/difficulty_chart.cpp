@@ -141,8 +141,12 @@ QImage drawDifficulty(const std::vector<LevelPoint>& all_points) {
             medians << QString::number(m, 'f', m < 10 ? 2 : 1);
         }
         if (!medians.isEmpty()) {
+            QFont small = font;
+            small.setPixelSize(13);  // (three kinds' figures fit above the narrow last band)
+            p.setFont(small);
             p.setPen(QColor(60, 60, 60));
             p.drawText(label.translated(0, 20), Qt::AlignCenter, QStringLiteral("median ") + medians.join(" / "));
+            p.setFont(font);
         }
     }
 

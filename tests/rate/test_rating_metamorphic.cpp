@@ -173,5 +173,13 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, RatingFollowsTheChange,
                                          Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards},
                                          Case{33, Change::NoGuards}, Case{38, Change::NoGuards}));
 
+// Known misses of the route search, kept here until it finds them: with their guards
+// taken away, these levels are rated harder than with them (level 11: 0.94 to 0.89,
+// level 16: 0.94 to 0.87), because the search settles on another route that is not as
+// easy. More planning tries do not mend it (without its guards level 16 then fell to
+// 0.72): the search, not the luck of its tries, misses the easier route.
+INSTANTIATE_TEST_SUITE_P(DISABLED_KnownMisses, RatingFollowsTheChange,
+                         testing::Values(Case{11, Change::NoGuards}, Case{16, Change::NoGuards}));
+
 }  // namespace
 }  // namespace zorblax
