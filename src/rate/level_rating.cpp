@@ -90,8 +90,8 @@ void write_rating_line(std::ostream& out, const LevelRating& r, std::string_view
     out << "{\"level\": " << r.level;
     // (profile names are plain words: nothing in them needs escaping)
     if (!profile.empty()) out << ", \"profile\": \"" << profile << "\"";
-    out << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size() << ", \"longest_move\": " << r.longest_move
-        << ", \"hardest_success\": ";
+    out << ", \"ticks\": " << r.ticks << ", \"moves\": " << r.route.moves.size()
+        << ", \"longest_move\": " << r.longest_move << ", \"hardest_success\": ";
     put_number(out, r.hardest_success);
     out << ", \"route_success\": ";
     put_number(out, r.route_success);

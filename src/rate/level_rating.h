@@ -15,14 +15,14 @@ namespace zorblax {
 
 struct LevelRating {
     Integer level = 0;
-    std::int32_t ticks = 0;        // of the easiest route, from the start to the finish
-    std::int32_t longest_move = 0; // ticks of the route's longest move, from its go to the stand
-    double hardest_success = 0;    // the hardest move's share of successful tries
-    double route_success = 0;      // the product over the moves: the whole route at one go
-    double expected_lives = 0;     // summed over the moves
-    double expected_failures = 0;  // tries a person expects to fail, summed over the moves
-    double score = 0;              // see difficulty_score
-    std::vector<MoveOdds> odds;    // per move
+    std::int32_t ticks = 0;         // of the easiest route, from the start to the finish
+    std::int32_t longest_move = 0;  // ticks of the route's longest move, from its go to the stand
+    double hardest_success = 0;     // the hardest move's share of successful tries
+    double route_success = 0;       // the product over the moves: the whole route at one go
+    double expected_lives = 0;      // summed over the moves
+    double expected_failures = 0;   // tries a person expects to fail, summed over the moves
+    double score = 0;               // see difficulty_score
+    std::vector<MoveOdds> odds;     // per move
     Route route;
 };
 

@@ -1,9 +1,9 @@
 #include "render/difficulty_chart.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QStringList>
 #include <algorithm>
@@ -16,12 +16,12 @@ namespace zorblax::chart {
 
 namespace {
 
-constexpr int kWidth = 1400, kHeight = 814;  // pixels
+constexpr int kWidth = 1400, kHeight = 814;         // pixels
 constexpr int kLeft = 80, kRight = 60, kTop = 104;  // (room above for the title, the key and the tiers)
-constexpr int kScoreHeight = 440;  // the score panel
+constexpr int kScoreHeight = 440;                   // the score panel
 constexpr int kGap = 50;
 constexpr int kSuccessHeight = 160;   // the hardest-move panel
-constexpr double kLabelWidth = 300;  // a tier's name and medians above its band
+constexpr double kLabelWidth = 300;   // a tier's name and medians above its band
 constexpr double kLowestScore = 0.1;  // the score axis is logarithmic from here
 constexpr double kEasyHardest = 0.8;  // the easy tier's bar for its hardest move
 constexpr double kAnyHardest = 0.02;  // no move anywhere below this
@@ -251,7 +251,8 @@ QImage drawDifficulty(const std::vector<LevelPoint>& all_points) {
         double x = kLeft;
         for (std::size_t k = 0; k < kinds.size(); ++k) {
             const Kind& kind = *kinds[k].first;
-            const QString text = QString::fromLatin1(kind.name) + (k == 0 ? QStringLiteral(" (bars below)") : QString());
+            const QString text =
+                QString::fromLatin1(kind.name) + (k == 0 ? QStringLiteral(" (bars below)") : QString());
             p.setPen(QPen(kind.colour, 3));
             p.drawLine(QPointF(x, 38), QPointF(x + 22, 38));
             p.setPen(QColor(40, 40, 40));

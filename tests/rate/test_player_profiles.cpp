@@ -11,8 +11,8 @@
 #include <random>
 #include <sstream>
 
-#include "play/dir_platform.h"
 #include "game/tick_rate.h"
+#include "play/dir_platform.h"
 #include "play/memory_platform.h"
 #include "play/sim_run.h"
 #include "rate/found_move.h"

@@ -42,10 +42,14 @@ enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer };
 
 const char* name_of(Change c) {
     switch (c) {
-        case Change::GuardOnLanding: return "a guard on the hardest move's landing";
-        case Change::NoGuards: return "every guard taken away";
-        case Change::LandingFarther: return "the hardest move's landing a step farther";
-        case Change::LandingNearer: return "the hardest move's landing a step nearer";
+        case Change::GuardOnLanding:
+            return "a guard on the hardest move's landing";
+        case Change::NoGuards:
+            return "every guard taken away";
+        case Change::LandingFarther:
+            return "the hardest move's landing a step farther";
+        case Change::LandingNearer:
+            return "the hardest move's landing a step nearer";
     }
     return "";
 }
@@ -83,8 +87,9 @@ struct HardestMove {
 
 HardestMove hardest_move_of(Integer level, const std::string& text, const LevelRating& rating) {
     HardestMove out;
-    const auto weakest = std::min_element(rating.odds.begin(), rating.odds.end(),
-                                          [](const MoveOdds& a, const MoveOdds& b) { return a.success() < b.success(); });
+    const auto weakest =
+        std::min_element(rating.odds.begin(), rating.odds.end(),
+                         [](const MoveOdds& a, const MoveOdds& b) { return a.success() < b.success(); });
     if (weakest == rating.odds.end()) return out;
     const Move& move = rating.route.moves[static_cast<std::size_t>(weakest - rating.odds.begin())];
     if (move.finishes) return out;
@@ -120,7 +125,8 @@ std::optional<LevelData> changed(LevelData level, Change change, const HardestMo
     const bool rightwards = landing.left >= take_off.left + take_off.width;
     const bool leftwards = landing.left + landing.width <= take_off.left;
     if (!rightwards && !leftwards) return std::nullopt;
-    const float gap = rightwards ? landing.left - (take_off.left + take_off.width) : take_off.left - (landing.left + landing.width);
+    const float gap =
+        rightwards ? landing.left - (take_off.left + take_off.width) : take_off.left - (landing.left + landing.width);
     const float by = change == Change::LandingFarther ? -kStep : kStep;  // twips the landing grows toward the take-off
     if (landing.width + by < kNarrowestLanding || gap - by < kStep) return std::nullopt;
     if (rightwards) landing.left -= by;
@@ -128,8 +134,9 @@ std::optional<LevelData> changed(LevelData level, Change change, const HardestMo
     if (by > 0)
         for (std::size_t i = 0; i < level.boxes.size(); ++i) {
             const LevelBox& b = level.boxes[i];
-            if (i != landing_at && b.left < landing.left + landing.width + kStep && landing.left - kStep < b.left + b.width &&
-                b.top < landing.top + landing.height + kStep && landing.top - kStep < b.top + b.height)
+            if (i != landing_at && b.left < landing.left + landing.width + kStep &&
+                landing.left - kStep < b.left + b.width && b.top < landing.top + landing.height + kStep &&
+                landing.top - kStep < b.top + b.height)
                 return std::nullopt;  // the longer landing would meet another box
         }
     return level;

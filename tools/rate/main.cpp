@@ -97,17 +97,17 @@ int main(int argc, char** argv) {
         ->required()
         ->type_name("N");
     command_line
-            .add_value(
-                "--seed", options,
-                [](std::string_view text, RouteOptions& value) {
-                    if (!parse_whole(text, value.seed)) return false;
-                    value.model.seed = value.seed;
-                    return true;
-                },
-                "--seed takes a whole number of 0 or more",
-                "which draws of the guards and the timing the figures come from (default " +
-                    std::to_string(defaults.seed) + "); the route is looked for on draws of its own")
-            ->type_name("S");
+        .add_value(
+            "--seed", options,
+            [](std::string_view text, RouteOptions& value) {
+                if (!parse_whole(text, value.seed)) return false;
+                value.model.seed = value.seed;
+                return true;
+            },
+            "--seed takes a whole number of 0 or more",
+            "which draws of the guards and the timing the figures come from (default " + std::to_string(defaults.seed) +
+                "); the route is looked for on draws of its own")
+        ->type_name("S");
     command_line
         .add_value(
             "--profile", profile,
