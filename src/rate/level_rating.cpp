@@ -72,9 +72,9 @@ LevelRating rate_route(const Game& start, Integer level, const Route& route, con
     // that chose the route)
     const GuardDraws draws(start, model.trials, model.seed + 1, pool);
     std::uint64_t salt = 0x5EED;
-    for (const Move& move : route.moves) r.longest_move = std::max(r.longest_move, move.key_ticks() + move.settle);
     for (const Move& move : route.moves) {
         if (cancel && cancel->load()) break;  // the caller throws the figures away
+        r.longest_move = std::max(r.longest_move, move.key_ticks() + move.settle);
         const MoveOdds odds = try_move(draws, move, model, ++salt);
         r.odds.push_back(odds);
         r.hardest_success = std::min(r.hardest_success, odds.success());

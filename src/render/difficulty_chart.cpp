@@ -52,6 +52,20 @@ const std::array<Kind, 3> kKinds = {{
     {"casual", "casual", QColor(220, 120, 20)},
 }};
 
+// A line through `points` in the level order, each at the height `y_of` gives it.
+template <typename XOf, typename YOf>
+QPainterPath line_through(const std::vector<LevelPoint>& points, XOf x_of, YOf y_of) {
+    QPainterPath line;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at(x_of(points[i].level), y_of(points[i]));
+        if (i == 0)
+            line.moveTo(at);
+        else
+            line.lineTo(at);
+    }
+    return line;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -192,14 +206,9 @@ QImage drawDifficulty(const std::vector<LevelPoint>& all_points) {
 
     // the leading kind's curve, each point coloured by its hardest move; below, that
     // move's success
-    QPainterPath curve;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF at(x_of(points[i].level), y_of_score(points[i].score));
-        if (i == 0)
-            curve.moveTo(at);
-        else
-            curve.lineTo(at);
-    }
+    const auto score_of = [&](const LevelPoint& pt) { return y_of_score(pt.score); };
+    const auto success_of = [&](const LevelPoint& pt) { return y_of_success(pt.hardest_success); };
+    const QPainterPath curve = line_through(points, x_of, score_of);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kinds.empty() ? QColor(80, 80, 120) : kinds.front().first->colour, 1.5));
     p.drawPath(curve);
@@ -215,22 +224,10 @@ QImage drawDifficulty(const std::vector<LevelPoint>& all_points) {
     // the other kinds over it, as lines of their own colour in both panels
     for (std::size_t k = 1; k < kinds.size(); ++k) {
         const auto& [kind, of_kind] = kinds[k];
-        QPainterPath scores, successes;
-        for (std::size_t i = 0; i < of_kind.size(); ++i) {
-            const QPointF at(x_of(of_kind[i].level), y_of_score(of_kind[i].score));
-            const QPointF below(x_of(of_kind[i].level), y_of_success(of_kind[i].hardest_success));
-            if (i == 0) {
-                scores.moveTo(at);
-                successes.moveTo(below);
-            } else {
-                scores.lineTo(at);
-                successes.lineTo(below);
-            }
-        }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kind->colour, 1.8));
-        p.drawPath(scores);
-        p.drawPath(successes);
+        p.drawPath(line_through(of_kind, x_of, score_of));
+        p.drawPath(line_through(of_kind, x_of, success_of));
         p.setBrush(kind->colour);
         p.setPen(Qt::NoPen);
         for (const LevelPoint& pt : of_kind) p.drawEllipse(QPointF(x_of(pt.level), y_of_score(pt.score)), 2.5, 2.5);
