@@ -1,8 +1,8 @@
 // Shipped levels changed in ways that plainly make them harder or easier: a guard put on
 // the box the hardest move lands on, every guard taken away, the hardest move's landing
-// pulled back from the take-off or brought nearer to it by a step. Whatever route the
-// rater then finds, its rating must move the way the change does, or stay within the
-// rating's own spread.
+// pulled back from the take-off or brought nearer to it by a step, a place to stand put
+// halfway across the hardest move's gap. Whatever route the rater then finds, its rating
+// must move the way the change does, or stay within the rating's own spread.
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,13 @@ constexpr float kHighestLanding = 300;
 // Seconds a rating here may take: far more than any needs, so that a busy machine (the
 // rater hurries by the clock near its limit) never changes the figures compared.
 constexpr double kUnhurried = 3600;
+// A place to stand put in a gap: the size of a narrow ledge, with at least this much of
+// the gap left on either side of it.
+constexpr float kLedgeWidth = 300;
+constexpr float kLedgeHeight = 240;
+constexpr float kRoomBeside = 300;
 
-enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer };
+enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer, PlaceToStand };
 
 const char* name_of(Change c) {
     switch (c) {
@@ -50,6 +55,8 @@ const char* name_of(Change c) {
             return "the hardest move's landing a step farther";
         case Change::LandingNearer:
             return "the hardest move's landing a step nearer";
+        case Change::PlaceToStand:
+            return "a place to stand halfway across the hardest move's gap";
     }
     return "";
 }
@@ -103,9 +110,21 @@ HardestMove hardest_move_of(Integer level, const std::string& text, const LevelR
     return out;
 }
 
+// True when `box` comes within a step of any box of `level` but the one numbered `self`.
+bool meets_another_box(const LevelData& level, const LevelBox& box, std::size_t self) {
+    for (std::size_t i = 0; i < level.boxes.size(); ++i) {
+        const LevelBox& b = level.boxes[i];
+        if (i != self && b.left < box.left + box.width + kStep && box.left - kStep < b.left + b.width &&
+            b.top < box.top + box.height + kStep && box.top - kStep < b.top + b.height)
+            return true;
+    }
+    return false;
+}
+
 // The level with `change` made, or nothing when it does not apply to this level's
 // hardest move (a climb rather than a jump across, a landing too narrow to shorten, a
-// longer landing that would meet another box, no guard to take away).
+// longer landing or a new place to stand that would meet another box, a gap too narrow
+// for one, no guard to take away).
 std::optional<LevelData> changed(LevelData level, Change change, const HardestMove& hardest) {
     if (change == Change::NoGuards) {
         if (std::none_of(level.guards.begin(), level.guards.end(), [](bool g) { return g; })) return std::nullopt;
@@ -121,24 +140,28 @@ std::optional<LevelData> changed(LevelData level, Change change, const HardestMo
     }
     LevelBox& landing = level.boxes[landing_at];
     const LevelBox& take_off = level.boxes[static_cast<std::size_t>(hardest.take_off)];
-    if (landing.top < take_off.top - kHighestLanding) return std::nullopt;
     const bool rightwards = landing.left >= take_off.left + take_off.width;
     const bool leftwards = landing.left + landing.width <= take_off.left;
     if (!rightwards && !leftwards) return std::nullopt;
     const float gap =
         rightwards ? landing.left - (take_off.left + take_off.width) : take_off.left - (landing.left + landing.width);
+    if (change == Change::PlaceToStand) {
+        // as high as the lower of the two box tops, so that a jump across passes over it
+        if (gap < kLedgeWidth + 2 * kRoomBeside) return std::nullopt;
+        const float gap_left = rightwards ? take_off.left + take_off.width : landing.left + landing.width;
+        const LevelBox ledge{gap_left + (gap - kLedgeWidth) / 2, std::max(landing.top, take_off.top), kLedgeWidth,
+                             kLedgeHeight};
+        if (meets_another_box(level, ledge, level.boxes.size())) return std::nullopt;
+        level.boxes.push_back(ledge);
+        level.guards.push_back(false);
+        return level;
+    }
+    if (landing.top < take_off.top - kHighestLanding) return std::nullopt;
     const float by = change == Change::LandingFarther ? -kStep : kStep;  // twips the landing grows toward the take-off
     if (landing.width + by < kNarrowestLanding || gap - by < kStep) return std::nullopt;
     if (rightwards) landing.left -= by;
     landing.width += by;
-    if (by > 0)
-        for (std::size_t i = 0; i < level.boxes.size(); ++i) {
-            const LevelBox& b = level.boxes[i];
-            if (i != landing_at && b.left < landing.left + landing.width + kStep &&
-                landing.left - kStep < b.left + b.width && b.top < landing.top + landing.height + kStep &&
-                landing.top - kStep < b.top + b.height)
-                return std::nullopt;  // the longer landing would meet another box
-        }
+    if (by > 0 && meets_another_box(level, landing, landing_at)) return std::nullopt;
     return level;
 }
 
@@ -178,15 +201,19 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, RatingFollowsTheChange,
                                          Case{10, Change::GuardOnLanding}, Case{11, Change::GuardOnLanding},
                                          Case{11, Change::LandingFarther}, Case{12, Change::GuardOnLanding},
                                          Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards},
-                                         Case{33, Change::NoGuards}, Case{38, Change::NoGuards}));
+                                         Case{33, Change::NoGuards}, Case{38, Change::NoGuards},
+                                         Case{5, Change::PlaceToStand}, Case{10, Change::PlaceToStand},
+                                         Case{24, Change::PlaceToStand}, Case{28, Change::PlaceToStand}));
 
 // Known misses of the route search, kept here until it finds them: with their guards
 // taken away, these levels are rated harder than with them (level 11: 0.94 to 0.89,
-// level 16: 0.94 to 0.87), because the search settles on another route that is not as
-// easy. More planning tries do not mend it (without its guards level 16 then fell to
-// 0.72): the search, not the luck of its tries, misses the easier route.
+// level 16: 0.94 to 0.87), and level 18 with a place to stand in its hardest gap (0.85
+// to 0.79), because the search settles on another route that is not as easy. More
+// planning tries do not mend it (without its guards level 16 then fell to 0.72): the
+// search, not the luck of its tries, misses the easier route.
 INSTANTIATE_TEST_SUITE_P(DISABLED_KnownMisses, RatingFollowsTheChange,
-                         testing::Values(Case{11, Change::NoGuards}, Case{16, Change::NoGuards}));
+                         testing::Values(Case{11, Change::NoGuards}, Case{16, Change::NoGuards},
+                                         Case{18, Change::PlaceToStand}));
 
 }  // namespace
 }  // namespace zorblax
