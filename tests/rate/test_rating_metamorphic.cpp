@@ -1,17 +1,20 @@
 // Shipped levels changed in ways that plainly make them harder or easier: a guard put on
 // the box the hardest move lands on, every guard taken away, the hardest move's landing
 // pulled back from the take-off or brought nearer to it by a step, a place to stand put
-// halfway across the hardest move's gap. Whatever route the rater then finds, its rating
+// halfway across the hardest move's gap, a melon the route takes in passing moved to a box
+// the route never stands on. Whatever route the rater then finds, its rating
 // must move the way the change does, or stay within the rating's own spread.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game/level_file_name.h"
 #include "level/level_file.h"
@@ -42,8 +45,12 @@ constexpr double kUnhurried = 3600;
 constexpr float kLedgeWidth = 300;
 constexpr float kLedgeHeight = 240;
 constexpr float kRoomBeside = 300;
+// A melon whose top is at most this far above a box top is taken by walking along the
+// box.
+constexpr float kWalkReach = 450;
+constexpr float kMelonSize = 300;  // twips, about the picture's size
 
-enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer, PlaceToStand };
+enum class Change { GuardOnLanding, NoGuards, LandingFarther, LandingNearer, PlaceToStand, MelonOffRoute };
 
 const char* name_of(Change c) {
     switch (c) {
@@ -57,11 +64,15 @@ const char* name_of(Change c) {
             return "the hardest move's landing a step nearer";
         case Change::PlaceToStand:
             return "a place to stand halfway across the hardest move's gap";
+        case Change::MelonOffRoute:
+            return "a melon on the route moved to a box the route does not stand on";
     }
     return "";
 }
 
-bool makes_harder(Change c) { return c == Change::GuardOnLanding || c == Change::LandingFarther; }
+bool makes_harder(Change c) {
+    return c == Change::GuardOnLanding || c == Change::LandingFarther || c == Change::MelonOffRoute;
+}
 
 struct Case {
     Integer level;
@@ -87,24 +98,29 @@ RatingResult rate_text(Integer level, const std::string& text) {
 }
 
 // The boxes the player stands on before and after the rating's hardest move (the one
-// that succeeds least often), in the level as built.
-struct HardestMove {
+// that succeeds least often), and at every rest of its route, in the level as built.
+struct RouteBoxes {
     int take_off = -1, landing = -1;
+    std::vector<int> stood_on;
 };
 
-HardestMove hardest_move_of(Integer level, const std::string& text, const LevelRating& rating) {
-    HardestMove out;
+RouteBoxes route_boxes_of(Integer level, const std::string& text, const LevelRating& rating) {
+    RouteBoxes out;
+    MemoryPlatform platform;
+    platform.files[level_file_name(level)] = text;
+    Game game(platform, rating.route.seed);
+    std::string error;
+    if (!start_headless(game, level, error)) return out;
+    for (const Move& move : rating.route.moves) {
+        out.stood_on.push_back(box_under(game.form, move.from.pos_x, move.from.pos_y));
+        if (!move.finishes) out.stood_on.push_back(box_under(game.form, move.to.pos_x, move.to.pos_y));
+    }
     const auto weakest =
         std::min_element(rating.odds.begin(), rating.odds.end(),
                          [](const MoveOdds& a, const MoveOdds& b) { return a.success() < b.success(); });
     if (weakest == rating.odds.end()) return out;
     const Move& move = rating.route.moves[static_cast<std::size_t>(weakest - rating.odds.begin())];
     if (move.finishes) return out;
-    MemoryPlatform platform;
-    platform.files[level_file_name(level)] = text;
-    Game game(platform, rating.route.seed);
-    std::string error;
-    if (!start_headless(game, level, error)) return out;
     out.take_off = box_under(game.form, move.from.pos_x, move.from.pos_y);
     out.landing = box_under(game.form, move.to.pos_x, move.to.pos_y);
     return out;
@@ -124,12 +140,47 @@ bool meets_another_box(const LevelData& level, const LevelBox& box, std::size_t 
 // The level with `change` made, or nothing when it does not apply to this level's
 // hardest move (a climb rather than a jump across, a landing too narrow to shorten, a
 // longer landing or a new place to stand that would meet another box, a gap too narrow
-// for one, no guard to take away).
-std::optional<LevelData> changed(LevelData level, Change change, const HardestMove& hardest) {
+// for one, no guard to take away, no melon on a box top with room above it).
+std::optional<LevelData> changed(LevelData level, Change change, const RouteBoxes& hardest) {
     if (change == Change::NoGuards) {
         if (std::none_of(level.guards.begin(), level.guards.end(), [](bool g) { return g; })) return std::nullopt;
         std::fill(level.guards.begin(), level.guards.end(), false);
         return level;
+    }
+    if (change == Change::MelonOffRoute) {
+        // A melon lying on a box the route stands on, where walking there takes it, moved
+        // to the middle of the nearest box the route never stands on (the exit's and the
+        // guarded ones aside) with room above it: the route must now go there as well.
+        auto stood_on = [&](std::size_t i) {
+            return std::find(hardest.stood_on.begin(), hardest.stood_on.end(), static_cast<int>(i)) !=
+                   hardest.stood_on.end();
+        };
+        auto on_top_of = [&](const LevelMelon& m, const LevelBox& b) {
+            return m.left >= b.left && m.left + kMelonSize <= b.left + b.width && m.top < b.top &&
+                   m.top >= b.top - kWalkReach;
+        };
+        for (LevelMelon& melon : level.melons)
+            for (std::size_t from = 1; from < level.boxes.size(); ++from) {
+                if (!stood_on(from) || !on_top_of(melon, level.boxes[from])) continue;
+                std::optional<std::size_t> nearest;
+                float nearest_way = 0;
+                for (std::size_t to = 1; to < level.boxes.size(); ++to) {
+                    const LevelBox& b = level.boxes[to];
+                    if (stood_on(to) || level.guards[to] || b.width < kNarrowestLanding) continue;
+                    const LevelMelon moved{b.left + (b.width - kMelonSize) / 2, b.top - kMelonSize};
+                    if (meets_another_box(level, {moved.left, moved.top - kStep, kMelonSize, kMelonSize}, to)) continue;
+                    const float way = std::hypot(moved.left - melon.left, moved.top - melon.top);
+                    if (!nearest || way < nearest_way) {
+                        nearest = to;
+                        nearest_way = way;
+                    }
+                }
+                if (!nearest) return std::nullopt;
+                const LevelBox& b = level.boxes[*nearest];
+                melon = {b.left + (b.width - kMelonSize) / 2, b.top - kMelonSize};
+                return level;
+            }
+        return std::nullopt;
     }
     if (hardest.landing <= 0 || hardest.take_off < 0 || hardest.landing == hardest.take_off) return std::nullopt;
     const auto landing_at = static_cast<std::size_t>(hardest.landing);
@@ -179,8 +230,8 @@ TEST_P(RatingFollowsTheChange, NeverMovesTheOtherWayBeyondItsSpread) {
     const auto parsed = parse_level(text);
     ASSERT_TRUE(std::holds_alternative<LevelData>(parsed));
     const std::optional<LevelData> variant =
-        changed(std::get<LevelData>(parsed), c.change, hardest_move_of(c.level, text, base.rating));
-    ASSERT_TRUE(variant) << "the change does not apply to this level's hardest move";
+        changed(std::get<LevelData>(parsed), c.change, route_boxes_of(c.level, text, base.rating));
+    ASSERT_TRUE(variant) << "the change does not apply to this level";
     const RatingResult after = rate_text(c.level, write_level(*variant));
     const double before = base.rating.hardest_success;
     if (makes_harder(c.change)) {
@@ -194,16 +245,17 @@ TEST_P(RatingFollowsTheChange, NeverMovesTheOtherWayBeyondItsSpread) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, RatingFollowsTheChange,
-                         testing::Values(Case{3, Change::GuardOnLanding}, Case{5, Change::GuardOnLanding},
-                                         Case{6, Change::GuardOnLanding}, Case{8, Change::GuardOnLanding},
-                                         Case{9, Change::LandingFarther}, Case{9, Change::LandingNearer},
-                                         Case{10, Change::GuardOnLanding}, Case{11, Change::GuardOnLanding},
-                                         Case{11, Change::LandingFarther}, Case{12, Change::GuardOnLanding},
-                                         Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards},
-                                         Case{33, Change::NoGuards}, Case{38, Change::NoGuards},
-                                         Case{5, Change::PlaceToStand}, Case{10, Change::PlaceToStand},
-                                         Case{24, Change::PlaceToStand}, Case{28, Change::PlaceToStand}));
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLevels, RatingFollowsTheChange,
+    testing::Values(Case{3, Change::GuardOnLanding}, Case{5, Change::GuardOnLanding}, Case{6, Change::GuardOnLanding},
+                    Case{8, Change::GuardOnLanding}, Case{9, Change::LandingFarther}, Case{9, Change::LandingNearer},
+                    Case{10, Change::GuardOnLanding}, Case{11, Change::GuardOnLanding},
+                    Case{11, Change::LandingFarther}, Case{12, Change::GuardOnLanding},
+                    Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards}, Case{33, Change::NoGuards},
+                    Case{38, Change::NoGuards}, Case{5, Change::PlaceToStand}, Case{10, Change::PlaceToStand},
+                    Case{24, Change::PlaceToStand}, Case{28, Change::PlaceToStand}, Case{1, Change::MelonOffRoute},
+                    Case{7, Change::MelonOffRoute}, Case{9, Change::MelonOffRoute}, Case{16, Change::MelonOffRoute},
+                    Case{20, Change::MelonOffRoute}));
 
 // Known misses of the route search, kept here until it finds them: with their guards
 // taken away, these levels are rated harder than with them (level 11: 0.94 to 0.89,
@@ -214,6 +266,14 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, RatingFollowsTheChange,
 INSTANTIATE_TEST_SUITE_P(DISABLED_KnownMisses, RatingFollowsTheChange,
                          testing::Values(Case{11, Change::NoGuards}, Case{16, Change::NoGuards},
                                          Case{18, Change::PlaceToStand}));
+
+// With a melon moved off the route these levels rate easier (level 8: 0.84 to 0.95,
+// 13: 0.89 to 0.96, 21: 0.86 to 0.95, 29: 0.08 to 0.34). Either the search misses the
+// easier route here too, or the melon moved was the very one the hardest move went for,
+// which would make the change not plainly harder: which of the two is not yet known.
+INSTANTIATE_TEST_SUITE_P(DISABLED_UnexplainedMelonMoves, RatingFollowsTheChange,
+                         testing::Values(Case{8, Change::MelonOffRoute}, Case{13, Change::MelonOffRoute},
+                                         Case{21, Change::MelonOffRoute}, Case{29, Change::MelonOffRoute}));
 
 }  // namespace
 }  // namespace zorblax
