@@ -213,6 +213,7 @@ def level_12():
     lv.box(6300, 2400, 300, 6300)          # shaft, left side
     lv.box(8100, 3900, 300, 5400)          # shaft, right side
     lv.box(8100, 3600, 4200, 300)          # ledge right of the shaft top, over its right side
+    lv.box(7650, 6300, 450, 240)           # a foothold halfway up: a rest between the climbs
     lv.box(12000, 1800, 300, 1800)
     lv.start_on(2400, 9300)
     lv.melon(4200, 9000)
