@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -137,60 +138,68 @@ bool meets_another_box(const LevelData& level, const LevelBox& box, std::size_t 
     return false;
 }
 
+// Where a melon lies in the middle of box `b`, on its top.
+LevelMelon middle_of(const LevelBox& b) { return {b.left + (b.width - kMelonSize) / 2, b.top - kMelonSize}; }
+
+// A melon lying on a box the route stands on, where walking there takes it, moved to
+// the middle of the nearest box the route never stands on (the exit's and the guarded
+// ones aside) with room above it: the route must now go there as well.
+std::optional<LevelData> melon_moved_off(LevelData level, const RouteBoxes& route) {
+    auto stood_on = [&](std::size_t i) {
+        return std::find(route.stood_on.begin(), route.stood_on.end(), static_cast<int>(i)) != route.stood_on.end();
+    };
+    auto on_top_of = [](const LevelMelon& m, const LevelBox& b) {
+        return m.left >= b.left && m.left + kMelonSize <= b.left + b.width && m.top < b.top &&
+               m.top >= b.top - kWalkReach;
+    };
+    // the box nearest `melon` that may take it, if any
+    auto new_box_for = [&](const LevelMelon& melon) {
+        std::optional<std::size_t> nearest;
+        float nearest_way = 0;
+        for (std::size_t to = 1; to < level.boxes.size(); ++to) {
+            const LevelBox& b = level.boxes[to];
+            if (stood_on(to) || level.guards[to] || b.width < kNarrowestLanding) continue;
+            const LevelMelon moved = middle_of(b);
+            if (meets_another_box(level, {moved.left, moved.top - kStep, kMelonSize, kMelonSize}, to)) continue;
+            const float way = std::hypot(moved.left - melon.left, moved.top - melon.top);
+            if (!nearest || way < nearest_way) {
+                nearest = to;
+                nearest_way = way;
+            }
+        }
+        return nearest;
+    };
+    for (LevelMelon& melon : level.melons)
+        for (std::size_t from = 1; from < level.boxes.size(); ++from) {
+            if (!stood_on(from) || !on_top_of(melon, level.boxes[from])) continue;
+            const std::optional<std::size_t> to = new_box_for(melon);
+            if (!to) return std::nullopt;
+            melon = middle_of(level.boxes[*to]);
+            return level;
+        }
+    return std::nullopt;
+}
+
 // The level with `change` made, or nothing when it does not apply to this level's
 // hardest move (a climb rather than a jump across, a landing too narrow to shorten, a
 // longer landing or a new place to stand that would meet another box, a gap too narrow
 // for one, no guard to take away, no melon on a box top with room above it).
-std::optional<LevelData> changed(LevelData level, Change change, const RouteBoxes& hardest) {
+std::optional<LevelData> changed(LevelData level, Change change, const RouteBoxes& route) {
     if (change == Change::NoGuards) {
         if (std::none_of(level.guards.begin(), level.guards.end(), [](bool g) { return g; })) return std::nullopt;
         std::fill(level.guards.begin(), level.guards.end(), false);
         return level;
     }
-    if (change == Change::MelonOffRoute) {
-        // A melon lying on a box the route stands on, where walking there takes it, moved
-        // to the middle of the nearest box the route never stands on (the exit's and the
-        // guarded ones aside) with room above it: the route must now go there as well.
-        auto stood_on = [&](std::size_t i) {
-            return std::find(hardest.stood_on.begin(), hardest.stood_on.end(), static_cast<int>(i)) !=
-                   hardest.stood_on.end();
-        };
-        auto on_top_of = [&](const LevelMelon& m, const LevelBox& b) {
-            return m.left >= b.left && m.left + kMelonSize <= b.left + b.width && m.top < b.top &&
-                   m.top >= b.top - kWalkReach;
-        };
-        for (LevelMelon& melon : level.melons)
-            for (std::size_t from = 1; from < level.boxes.size(); ++from) {
-                if (!stood_on(from) || !on_top_of(melon, level.boxes[from])) continue;
-                std::optional<std::size_t> nearest;
-                float nearest_way = 0;
-                for (std::size_t to = 1; to < level.boxes.size(); ++to) {
-                    const LevelBox& b = level.boxes[to];
-                    if (stood_on(to) || level.guards[to] || b.width < kNarrowestLanding) continue;
-                    const LevelMelon moved{b.left + (b.width - kMelonSize) / 2, b.top - kMelonSize};
-                    if (meets_another_box(level, {moved.left, moved.top - kStep, kMelonSize, kMelonSize}, to)) continue;
-                    const float way = std::hypot(moved.left - melon.left, moved.top - melon.top);
-                    if (!nearest || way < nearest_way) {
-                        nearest = to;
-                        nearest_way = way;
-                    }
-                }
-                if (!nearest) return std::nullopt;
-                const LevelBox& b = level.boxes[*nearest];
-                melon = {b.left + (b.width - kMelonSize) / 2, b.top - kMelonSize};
-                return level;
-            }
-        return std::nullopt;
-    }
-    if (hardest.landing <= 0 || hardest.take_off < 0 || hardest.landing == hardest.take_off) return std::nullopt;
-    const auto landing_at = static_cast<std::size_t>(hardest.landing);
+    if (change == Change::MelonOffRoute) return melon_moved_off(std::move(level), route);
+    if (route.landing <= 0 || route.take_off < 0 || route.landing == route.take_off) return std::nullopt;
+    const auto landing_at = static_cast<std::size_t>(route.landing);
     if (change == Change::GuardOnLanding) {
         if (level.guards[landing_at]) return std::nullopt;
         level.guards[landing_at] = true;
         return level;
     }
     LevelBox& landing = level.boxes[landing_at];
-    const LevelBox& take_off = level.boxes[static_cast<std::size_t>(hardest.take_off)];
+    const LevelBox& take_off = level.boxes[static_cast<std::size_t>(route.take_off)];
     const bool rightwards = landing.left >= take_off.left + take_off.width;
     const bool leftwards = landing.left + landing.width <= take_off.left;
     if (!rightwards && !leftwards) return std::nullopt;
