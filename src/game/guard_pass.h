@@ -20,11 +20,4 @@ void guard_pass(Game& game);
 void guard_walk(Game& game);
 void guard_touches(Form1& form);
 
-// The pass in its two halves: the walk, which never reads the player, and the touch
-// tests, which read only the guards' places. A life lost moves only the player, so all
-// the steps and then all the tests, in the guards' order, are the pass itself; a world
-// replayed from a record of the walk needs only the second half.
-void guard_walk(Game& game);
-void guard_touches(Form1& form);
-
 }  // namespace zorblax
