@@ -62,8 +62,8 @@ void box_pass(Game& game) {
     // (a copy of the player's rectangle, which only a response changes, lets the
     // compiler keep it in registers across the boxes)
     Rect player{f.pos_x, f.pos_y, width, height};
-    for (std::size_t i = 0; i < boxes; ++i) {
-        if (!Overlap(player, f.box_rects[i])) continue;
+    for (std::size_t i = FirstOverlap(player, f.box_rects.data(), 0, boxes); i < boxes;
+         i = FirstOverlap(player, f.box_rects.data(), i + 1, boxes)) {
         if (i == 0) {
             exit_test(game);
             // the exit test pumps events, and a load handled there may rebuild the boxes

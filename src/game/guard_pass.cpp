@@ -69,6 +69,12 @@ void guard_touches(Form1& f) {
         if (f.enemy[i].Visible && touches_player(f, f.enemy[i])) LoseLife(f);
 }
 
+void guard_touches(Form1& f, std::span<const std::size_t> boxes) {
+    const std::size_t count = guard_count(f);
+    for (const std::size_t i : boxes)
+        if (i < count && f.enemy[i].Visible && touches_player(f, f.enemy[i])) LoseLife(f);
+}
+
 void guard_pass(Game& game) {
     guard_walk(game);
     guard_touches(game.form);

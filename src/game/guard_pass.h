@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <span>
+
 #include "game/form.h"
 
 namespace zorblax {
@@ -19,5 +22,9 @@ void guard_pass(Game& game);
 // replayed from a record of the walk needs only the second half.
 void guard_walk(Game& game);
 void guard_touches(Form1& form);
+// The touch tests of the guards on `boxes` alone, in their order: the pass's second half
+// for a caller that knows which guards are shown (a record of their walk lists them, and
+// no guard is shown or hidden while a level is played).
+void guard_touches(Form1& form, std::span<const std::size_t> boxes);
 
 }  // namespace zorblax

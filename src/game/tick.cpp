@@ -12,7 +12,8 @@ namespace zorblax {
 
 namespace {
 
-void run_tick(Game& game, bool guards_walked) {
+// `walked`: the guards shown, when their walk of this tick is already done.
+void run_tick(Game& game, const std::span<const std::size_t>* walked) {
     Form1& f = game.form;
 
     // A pause takes effect from the next tick: this one still runs in full.
@@ -25,8 +26,12 @@ void run_tick(Game& game, bool guards_walked) {
         f.pos_x = f.start_x;
         f.pos_y = f.start_y;
     } else {
-        if (!guards_walked) guard_walk(game);
-        guard_touches(f);
+        if (walked) {
+            guard_touches(f, *walked);
+        } else {
+            guard_walk(game);
+            guard_touches(f);
+        }
         butter_time_step(f);
         key_and_speed_step(f);
         box_pass(game);
@@ -45,8 +50,8 @@ void run_tick(Game& game, bool guards_walked) {
 
 }  // namespace
 
-void tick(Game& game) { run_tick(game, false); }
+void tick(Game& game) { run_tick(game, nullptr); }
 
-void tick_after_walk(Game& game) { run_tick(game, true); }
+void tick_after_walk(Game& game, std::span<const std::size_t> guards) { run_tick(game, &guards); }
 
 }  // namespace zorblax

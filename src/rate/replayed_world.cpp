@@ -9,7 +9,7 @@ void ReplayedWorld::play_tick(Game& game, std::int32_t tick) {
     // (a finished level's tick walks no guards)
     if (tick < timeline_.known_ticks() && !game.form.progress_frame.Visible) {
         timeline_.restore_walk(game, tick);
-        tick_after_walk(game);
+        tick_after_walk(game, timeline_.guard_boxes());
         return;
     }
     zorblax::tick(game);

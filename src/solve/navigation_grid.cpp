@@ -138,7 +138,15 @@ std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach,
             }
     }
 
+    // The way of one step to each of the eight neighbours, [dy + 1][dx + 1]: a sample's
+    // width, a climb counting kClimbFactor times.
+    float steps[3][3];
     const float c = static_cast<float>(cell_);
+    for (std::int32_t dy = -1; dy <= 1; ++dy)
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            const float rise = dy > 0 ? kClimbFactor : static_cast<float>(-dy);
+            steps[dy + 1][dx + 1] = c * std::sqrt(static_cast<float>(dx * dx) + rise * rise);
+        }
     for (std::int32_t taken = 1; !queue.empty(); ++taken) {
         if (taken % kSamplesBetweenClockReads == 0 && deadline.passed()) break;
         const auto [d, i] = queue.top();
@@ -155,9 +163,7 @@ std::vector<float> NavigationGrid::distances_to(const Rect& goal, Integer reach,
                 // The search runs from the goal back, so a step down here is a climb
                 // for the player going the other way, into sample i.
                 if (dy > 0 && !climbable_[static_cast<std::size_t>(i)]) continue;
-                const float rise = dy > 0 ? kClimbFactor : static_cast<float>(-dy);
-                const float step = c * std::sqrt(static_cast<float>(dx * dx) + rise * rise);
-                const float nd = d + step;
+                const float nd = d + steps[dy + 1][dx + 1];
                 if (nd < dist[static_cast<std::size_t>(j)]) {
                     dist[static_cast<std::size_t>(j)] = nd;
                     queue.push({nd, j});

@@ -260,7 +260,7 @@ std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_
         const bool replayed = now < level_.world.known_ticks() && !f.progress_frame.Visible;
         if (replayed) {
             level_.world.restore_walk(scratch_, now);
-            tick_after_walk(scratch_);
+            tick_after_walk(scratch_, level_.world.guard_boxes());
         } else {
             tick(scratch_);
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/completion.h"
 #include "game/level_code.h"
 #include "game/melon_pass.h"
@@ -48,6 +50,31 @@ TEST_F(MelonTest, EdgesThatOnlyTouchCollectNothing) {
         f.pos_y = c.y;
         melon_pass(f);
         EXPECT_EQ(!f.Melon[1].Visible, c.collected) << c.x << "," << c.y;
+    }
+}
+
+// The player's far edges are single-precision sums of its size, fractions and all: a
+// melon is collected when it starts before them, however large or odd the size.
+TEST_F(MelonTest, FarEdgesOfAnyPlayerSizeCollect) {
+    struct Case {
+        float width;
+        Integer x;
+        bool collected;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {569.25f, 1430, false}, {569.25f, 1431, true},  // 1999.25 and 2000.25 against the melon's 2000
+        {570.5f, 1429, false},  {570.5f, 1430, true},   // 2000.5: half a twip in is in
+        {40000, -32000, true},                          // a far edge beyond the 16-bit range
+        {nan, 1800, false},                             // no edge at all reaches a melon
+    };
+    for (const Case& c : cases) {
+        f.Melon[1].Visible = true;
+        f.player.Width = c.width;
+        f.pos_x = c.x;
+        f.pos_y = 1800;
+        melon_pass(f);
+        EXPECT_EQ(!f.Melon[1].Visible, c.collected) << c.width << " wide at " << c.x;
     }
 }
 

@@ -25,7 +25,7 @@ struct Layer {
 // The arrows. A layer always includes its own headers; nothing includes app/.
 const std::map<std::string, Layer>& layers() {
     static const std::map<std::string, Layer> table{
-        {"game", {{}}},
+        {"game", {{}, false, {"emmintrin.h"}}},  // the compiler's 16-bit lanes, for the box pass
         {"level", {{"game"}}},
         {"ui", {{"level", "game"}}},
         {"play", {{"ui", "level", "game"}}},
@@ -151,7 +151,7 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
          "src/game/form.h:3: game may not include qt/window.h"},
         {"game/form.h", "#include \"level/file.h\"\n", "src/game/form.h:1: game may not include level/file.h"},
         {"game/form.h", "#include <QString>\n",
-         "src/game/form.h:1: game may include only the standard library, not <QString>"},
+         "src/game/form.h:1: game may include only the standard library and emmintrin.h, not <QString>"},
         {"level/x.cpp", "#include \"tick.h\"\n",
          "src/level/x.cpp:1: \"tick.h\" is no header under src/ named by its layer"},
         {"play/x.cpp", "#include \"solve/absent.h\"\n",
@@ -162,7 +162,7 @@ TEST_F(PlantedTree, EachWrongArrowIsNamedWithItsFileAndLine) {
          "src/cli/x.h:1: cli may include only the standard library and CLI/, not <QString>"},
         {"cli/x.h", "#include \"qt/window.h\"\n", "src/cli/x.h:1: cli may not include qt/window.h"},
         {"game/form.h", "#include <CLI/CLI.hpp>\n",
-         "src/game/form.h:1: game may include only the standard library, not <CLI/CLI.hpp>"},
+         "src/game/form.h:1: game may include only the standard library and emmintrin.h, not <CLI/CLI.hpp>"},
         // packs may include their libraries by exact header, nothing else of theirs
         {"pack/x.cpp", "#include <archive_private.h>\n",
          "src/pack/x.cpp:1: pack may include only the standard library and archive.h, archive_entry.h, "
