@@ -2,6 +2,7 @@
 // Axis-aligned rectangle tests on whole twips. Edges that only touch do not overlap.
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "game/integer.h"
@@ -21,6 +22,16 @@ constexpr bool Overlap(const Rect& a, const Rect& b) {
            a.left < add(b.left, b.width);
 }
 
+#if defined(__SSE2__)
+// x and y in the lanes of a rectangle's left and top, for both rectangles of 16 bytes
+// (and in the width and height lanes too, which the scans below never read).
+inline __m128i LeftTopLanes(Integer x, Integer y) {
+    const auto pair = static_cast<std::uint32_t>(static_cast<std::uint16_t>(x)) |
+                      static_cast<std::uint32_t>(static_cast<std::uint16_t>(y)) << 16;
+    return _mm_set1_epi32(static_cast<int>(pair));
+}
+#endif
+
 // The first of rects[from, end) that `a` overlaps, or `end` when none does: the same
 // answer as asking Overlap of each in turn. Where the processor has 16-bit lanes, two
 // rectangles are asked at a time, with the same saturating sums and signed comparisons;
@@ -32,8 +43,8 @@ inline std::size_t FirstOverlap(const Rect& a, const Rect* rects, std::size_t fr
                   "a Rect is its four Integers: left, top, width, height");
     // a's far edges, and its near edges, in the lanes of each rectangle's left and top
     const Integer right = add(a.left, a.width), bottom = add(a.top, a.height);
-    const __m128i far = _mm_setr_epi16(right, bottom, 0, 0, right, bottom, 0, 0);
-    const __m128i near = _mm_setr_epi16(a.left, a.top, 0, 0, a.left, a.top, 0, 0);
+    const __m128i far = LeftTopLanes(right, bottom);
+    const __m128i near = LeftTopLanes(a.left, a.top);
     for (; i + 2 <= end; i += 2) {
         const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rects + i));
         // each rectangle's right and bottom edges, under its left and top
@@ -63,8 +74,8 @@ inline std::size_t FirstReaching(Integer left, Integer top, Integer reach_x, Int
                                  std::size_t from, std::size_t end) {
     std::size_t i = from;
 #if defined(__SSE2__)
-    const __m128i reach = _mm_setr_epi16(reach_x, reach_y, 0, 0, reach_x, reach_y, 0, 0);
-    const __m128i near = _mm_setr_epi16(left, top, 0, 0, left, top, 0, 0);
+    const __m128i reach = LeftTopLanes(reach_x, reach_y);
+    const __m128i near = LeftTopLanes(left, top);
     for (; i + 2 <= end; i += 2) {
         const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rects + i));
         const __m128i edges = _mm_adds_epi16(lanes, _mm_srli_epi64(lanes, 32));

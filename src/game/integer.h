@@ -29,7 +29,13 @@ constexpr Integer neg(Integer a) { return saturate(-std::int32_t{a}); }
 // (nearbyint under the default rounding mode), then saturated. NaN gives 0.
 inline Integer rounded(double v) {
     if (std::isnan(v)) return 0;
-    const double r = std::nearbyint(v);
+    if (v >= kIntegerMax) return kIntegerMax;
+    if (v <= kIntegerMin) return kIntegerMin;
+    // Within the 16-bit range, adding and taking away 1.5 x 2^52 leaves no bits below the
+    // point, rounded as nearbyint rounds (the box pass rounds on every tick, and the
+    // library call costs more than the rest of its sums).
+    constexpr double kWhole = 0x1.8p52;
+    const double r = (v + kWhole) - kWhole;
     if (r >= kIntegerMax) return kIntegerMax;
     if (r <= kIntegerMin) return kIntegerMin;
     return static_cast<Integer>(r);

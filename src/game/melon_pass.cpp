@@ -1,7 +1,7 @@
 #include "game/melon_pass.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "game/aabb.h"
@@ -20,7 +20,8 @@ namespace {
 Integer whole_twips_below(float edge) {
     if (!(edge > static_cast<float>(kIntegerMin))) return kIntegerMin;  // (NaN too: it reaches nothing)
     if (edge > static_cast<float>(kIntegerMax)) return kIntegerMax;
-    return static_cast<Integer>(std::ceil(edge) - 1);
+    const auto whole = static_cast<std::int32_t>(edge);  // towards zero: one too many when the edge is whole
+    return static_cast<Integer>(static_cast<float>(whole) < edge ? whole : whole - 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -22,6 +25,18 @@ TEST(Integer, RoundsHalvesToEven) {
     const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4},     {-2.5, -2},     {0.9, 1},        {-0.5, 0},
                                             {4.5, 4}, {1e9, 32767}, {-1e9, -32768}, {32767.4, 32767}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(rounded(value), expected) << value;
+    // and as the library's nearbyint rounds, over the whole range in quarter steps, at
+    // the limits and just inside them
+    for (double v = -33000; v <= 33000; v += 0.25) {
+        const double r = std::nearbyint(v);
+        const int expected = r >= 32767 ? 32767 : r <= -32768 ? -32768 : static_cast<int>(r);
+        ASSERT_EQ(rounded(v), expected) << v;
+    }
+    for (const double v : {32766.5, 32766.500001, -32767.5, -32768.5, 0.49999999999999994, -0.49999999999999994,
+                           1e-300, -1e-300, 1e300, std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(rounded(v), std::clamp(std::nearbyint(v), -32768.0, 32767.0)) << v;
+    EXPECT_EQ(rounded(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
 struct RandomTest : ::testing::Test {
