@@ -37,7 +37,7 @@ public:
           start_(start),
           options_(options),
           deadline_(deadline),
-          base_(start),
+          base_(start, Deadline{}, threads_of(options)),
           pool_(threads_of(options)),
           sources_(base_, deadline, options.cancel, &pool_),
           draws_(start, options.planning_trials, options.model.seed, &pool_),

@@ -1,6 +1,8 @@
 #include "solve/melon_tour.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace zorblax {
 
@@ -11,17 +13,50 @@ constexpr std::uint32_t kSetsBetweenClockReads = 256;
 float sum(float a, float b) { return std::min(a + b, kUnreachable); }
 }  // namespace
 
-MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline& deadline) : grid_(grid) {
+MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline& deadline, unsigned threads)
+    : grid_(grid) {
     melons_ = static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0));
-    for (std::size_t m = 1; m <= melons_; ++m) {
-        if (deadline.passed()) return;
-        melon_fields_.push_back(grid.distances_to(f.melon_rects[m], 0, deadline));
-        longest_leg_ = std::max(longest_leg_, NavigationGrid::farthest(melon_fields_.back()));
+    // The way to each melon, then to the exit: each map on its own, so the maps are shared
+    // out among the threads, each taking every so many.
+    const std::size_t goals = melons_ + (f.box_rects.empty() ? 0 : 1);
+    std::vector<std::vector<float>> fields(goals);
+    std::vector<std::uint8_t> made(goals, 0);
+    auto make = [&](std::size_t first, std::size_t step) {
+        for (std::size_t g = first; g < goals; g += step) {
+            if (g < melons_ && deadline.passed()) return;
+            fields[g] = g < melons_ ? grid.distances_to(f.melon_rects[g + 1], 0, deadline)
+                                    : grid.distances_to(f.box_rects[0], kExitReach, deadline);
+            made[g] = 1;
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(threads, 1u), std::max<std::size_t>(goals, 1)) - 1;
+    std::vector<std::exception_ptr> failed(helpers + 1);
+    std::vector<std::thread> running;
+    for (std::size_t t = 1; t <= helpers; ++t)
+        running.emplace_back([&, t] {
+            try {
+                make(t, helpers + 1);
+            } catch (...) {
+                failed[t] = std::current_exception();
+            }
+        });
+    try {
+        make(0, helpers + 1);
+    } catch (...) {
+        failed[0] = std::current_exception();
     }
-    if (!f.box_rects.empty()) {
-        exit_field_ = grid.distances_to(f.box_rects[0], kExitReach, deadline);
-        longest_leg_ = std::max(longest_leg_, NavigationGrid::farthest(exit_field_));
+    for (std::thread& helper : running) helper.join();
+    for (const std::exception_ptr& failure : failed)
+        if (failure) std::rethrow_exception(failure);
+    // (past the deadline, the maps up to the first one missing, as if made in turn)
+    for (std::size_t g = 0; g < goals && made[g]; ++g) {
+        longest_leg_ = std::max(longest_leg_, NavigationGrid::farthest(fields[g]));
+        if (g < melons_)
+            melon_fields_.push_back(std::move(fields[g]));
+        else
+            exit_field_ = std::move(fields[g]);
     }
+    if (melon_fields_.size() < melons_) return;
 
     between_.assign(melons_ * melons_, kUnreachable);
     to_exit_.assign(melons_, kUnreachable);

@@ -22,8 +22,9 @@ public:
     // melon is the nearest one.
     static constexpr std::size_t kMostMelonsOrdered = 16;
 
-    // Past `deadline` the tour is left unfinished, fit only to be thrown away.
-    MelonTour(const NavigationGrid& grid, const Form1& form, const Deadline& deadline = {});
+    // Past `deadline` the tour is left unfinished, fit only to be thrown away. The ways
+    // to the melons and the exit are worked out on `threads` threads, side by side.
+    MelonTour(const NavigationGrid& grid, const Form1& form, const Deadline& deadline = {}, unsigned threads = 1);
 
     // Twips of way, or NavigationGrid::kUnreachable when some of it cannot be gone.
     float way_left(Integer pos_x, Integer pos_y, const MelonSet& taken) const;

@@ -39,6 +39,9 @@ constexpr float kHeuristicWeight = 3;          // greed: ticks of way ahead agai
 constexpr float kWaitWeight = 0.1f;            // a tick spent waiting counts this much of one spent moving:
                                                // else a long wait for a guard comes after every hopeless try
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
+// Asks of the deadline per reading of the clock: a state is added in a few microseconds,
+// and reading the clock costs as much as a tick of the game.
+constexpr std::uint32_t kAsksBetweenClockReads = 16;
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -61,13 +64,13 @@ Integer way_grid_cell(const Form1& f) {
     return cell;
 }
 
-LevelWays::LevelWays(const Form1& form, const Deadline& deadline)
-    : grid(form, way_grid_cell(form), deadline), tour(grid, form, deadline) {}
+LevelWays::LevelWays(const Form1& form, const Deadline& deadline, unsigned threads)
+    : grid(form, way_grid_cell(form), deadline), tour(grid, form, deadline, threads) {}
 
-SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline)
+SearchLevel::SearchLevel(const Game& start_game, const Deadline& deadline, unsigned threads)
     : start(start_game),
       world(start_game),
-      ways(std::make_shared<const LevelWays>(start_game.form, deadline)),
+      ways(std::make_shared<const LevelWays>(start_game.form, deadline, threads)),
       grid(ways->grid),
       tour(ways->tour) {
     measure();
@@ -202,10 +205,15 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
     node.waited = waited + (parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].waited : 0);
     std::uint64_t set_digest = 0;
     for (const auto word : state.melons_taken.bits) set_digest = hash_mix(set_digest, word);
-    const auto [known, added] =
-        melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
-    if (added) melon_sets_.push_back(state.melons_taken);
-    node.melons = known->second;
+    if (!last_set_known_ || set_digest != last_set_digest_) {
+        const auto [known, added] =
+            melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
+        if (added) melon_sets_.push_back(state.melons_taken);
+        last_set_digest_ = set_digest;
+        last_set_index_ = known->second;
+        last_set_known_ = true;
+    }
+    node.melons = last_set_index_;
     nodes_.push_back(node);
 
     const float to_go = ahead(state);
@@ -287,9 +295,13 @@ std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_
         add(child, now, static_cast<std::int32_t>(index), keys, step, waiting ? step : 0);
         if (nodes_.size() >= state_limit_) return Progress::StateLimit;
         // with many melons, weighing one state can take milliseconds
-        if (Clock::now() >= deadline) return Progress::Searching;
+        if (past(deadline)) return Progress::Searching;
     }
     return std::nullopt;
+}
+
+bool Search::past(Clock::time_point deadline) {
+    return ++deadline_asks_ % kAsksBetweenClockReads == 0 && Clock::now() >= deadline;
 }
 
 bool Search::stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
@@ -305,7 +317,7 @@ Search::Progress Search::advance(std::size_t expansions, Clock::time_point deadl
     for (std::size_t done = 0; done < expansions; ++done) {
         if (open_.empty()) return Progress::Exhausted;
         ++expansions_;
-        if (Clock::now() >= deadline) return Progress::Searching;
+        if (past(deadline)) return Progress::Searching;
         const std::uint32_t index = open_.top().node;
         open_.pop();
         const Progress progress = expand(index, deadline);

@@ -59,7 +59,8 @@ Integer way_grid_cell(const Form1& form);
 // The way-finding of a level. It depends only on the boxes, the melons' places and the
 // start, which never move during play, so every moment of one level can share it.
 struct LevelWays {
-    LevelWays(const Form1& form, const Deadline& deadline);
+    // (the ways to the melons and the exit are worked out on `threads` threads)
+    LevelWays(const Form1& form, const Deadline& deadline, unsigned threads = 1);
     LevelWays(const LevelWays&) = delete;  // the tour refers to the grid beside it
     LevelWays& operator=(const LevelWays&) = delete;
 
@@ -71,7 +72,7 @@ struct LevelWays {
 // way-finding, worked out once. Working it out stops at `deadline`, leaving it
 // unprepared and fit only to be thrown away.
 struct SearchLevel {
-    explicit SearchLevel(const Game& start, const Deadline& deadline = {});
+    explicit SearchLevel(const Game& start, const Deadline& deadline = {}, unsigned threads = 1);
     // `start` is a later moment of the play of `same_level`'s level: its way-finding,
     // the costly part, is shared instead of worked out again.
     SearchLevel(const Game& start, const SearchLevel& same_level);
@@ -104,7 +105,7 @@ public:
     Search(SearchLevel& level, Guide guide, const Round& round, std::size_t state_limit);
 
     // Expands up to `expansions` states, stopping early at `deadline` (the clock is read
-    // after every state added). Searching means there is more to do; a search stopped by
+    // after every few states added). Searching means there is more to do; a search stopped by
     // its deadline may have left its last state half expanded, so it is not resumed.
     Progress advance(std::size_t expansions, Clock::time_point deadline);
 
@@ -170,6 +171,8 @@ private:
                                     bool waiting, Clock::time_point deadline);
     bool stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
                std::int32_t now);
+    // Whether `deadline` has passed, the clock read at every few asks.
+    bool past(Clock::time_point deadline);
 
     SearchLevel& level_;
     Guide guide_;
@@ -181,6 +184,11 @@ private:
     std::vector<Node> nodes_;
     std::vector<MelonSet> melon_sets_;
     std::unordered_map<std::uint64_t, std::uint32_t> melon_set_index_;  // by digest of the set
+    // the set of the last state added, which most of the next states share
+    std::uint64_t last_set_digest_ = 0;
+    std::uint32_t last_set_index_ = 0;
+    bool last_set_known_ = false;
+    std::uint32_t deadline_asks_ = 0;
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
     VisitedTable visited_;
     std::size_t expansions_ = 0;
