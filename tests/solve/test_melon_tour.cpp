@@ -54,6 +54,31 @@ TEST(MelonTour, TakesTheMelonAboveBeforeDroppingToTheOneBelow) {
     EXPECT_GT(whole, to_next);
 }
 
+// The ways to the melons and the exit, worked out on several threads, are the ways one
+// thread works out: the same way left from anywhere, with any melons taken.
+TEST(MelonTour, TheSameOnAnyNumberOfThreads) {
+    LevelGame level(kDropLevel);
+    const Form1& f = level.game.form;
+    const NavigationGrid grid(f, kCell);
+    const MelonTour alone(grid, f);
+    for (const unsigned threads : {2u, 3u, 8u}) {
+        const MelonTour shared(grid, f, {}, threads);
+        EXPECT_EQ(shared.longest_leg(), alone.longest_leg()) << threads << " threads";
+        for (const int taken : {0, 1, 2, 3}) {
+            MelonSet set;
+            for (std::size_t m = 0; m < 2; ++m)
+                if (taken >> m & 1) set.add(m);
+            for (Integer x = 0; x <= 8000; x += 400)
+                for (Integer y = 1000; y <= 6000; y += 500) {
+                    ASSERT_EQ(shared.way_left(x, y, set), alone.way_left(x, y, set))
+                        << threads << " threads, at " << x << "," << y << ", melons " << taken;
+                    ASSERT_EQ(shared.way_to_next(x, y, set), alone.way_to_next(x, y, set))
+                        << threads << " threads, at " << x << "," << y << ", melons " << taken;
+                }
+        }
+    }
+}
+
 TEST(NavigationGrid, GoesRoundAWallRatherThanThroughIt) {
     // a floor, and a wall 2000 twips high standing on it between the start and the goal
     LevelGame level("1000;2400;3;8000;2700;400;300;0;3000;10000;200;4000;1000;300;2000;0;x;false;x;false;x;false;");
