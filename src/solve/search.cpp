@@ -40,7 +40,9 @@ constexpr float kWaitWeight = 0.1f;            // a tick spent waiting counts th
                                                // else a long wait for a guard comes after every hopeless try
 constexpr std::int32_t kGuardNearness = 2000;  // twips from a guard's walk where time counts
 // Asks of the deadline per reading of the clock: a state is added in a few microseconds,
-// and reading the clock costs as much as a tick of the game.
+// and reading the clock costs as much as a tick of the game. Beyond the melons whose best
+// order is worked out beforehand, weighing a state can take milliseconds: there the
+// clock is read at every ask.
 constexpr std::uint32_t kAsksBetweenClockReads = 16;
 
 std::int32_t floor_div(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -301,7 +303,8 @@ std::optional<Search::Progress> Search::play_on(std::uint32_t index, std::uint8_
 }
 
 bool Search::past(Clock::time_point deadline) {
-    return ++deadline_asks_ % kAsksBetweenClockReads == 0 && Clock::now() >= deadline;
+    const std::uint32_t every = level_.melons > MelonTour::kMostMelonsOrdered ? 1 : kAsksBetweenClockReads;
+    return ++deadline_asks_ % every == 0 && Clock::now() >= deadline;
 }
 
 bool Search::stops(const PlayerState& child, std::uint32_t parent, std::uint8_t keys, std::uint8_t length,
