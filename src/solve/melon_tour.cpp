@@ -1,7 +1,9 @@
 #include "solve/melon_tour.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace zorblax {
@@ -17,12 +19,13 @@ MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline&
     : grid_(grid) {
     melons_ = static_cast<std::size_t>(std::max<Integer>(f.melon_count, 0));
     // The way to each melon, then to the exit: each map on its own, so the maps are shared
-    // out among the threads, each taking every so many.
+    // out among the threads, each taking the next one not yet taken.
     const std::size_t goals = melons_ + (f.box_rects.empty() ? 0 : 1);
     std::vector<std::vector<float>> fields(goals);
     std::vector<std::uint8_t> made(goals, 0);
-    auto make = [&](std::size_t first, std::size_t step) {
-        for (std::size_t g = first; g < goals; g += step) {
+    std::atomic<std::size_t> next_goal = 0;
+    auto make = [&] {
+        for (std::size_t g = next_goal++; g < goals; g = next_goal++) {
             if (g < melons_ && deadline.passed()) return;
             fields[g] = g < melons_ ? grid.distances_to(f.melon_rects[g + 1], 0, deadline)
                                     : grid.distances_to(f.box_rects[0], kExitReach, deadline);
@@ -32,16 +35,22 @@ MelonTour::MelonTour(const NavigationGrid& grid, const Form1& f, const Deadline&
     const std::size_t helpers = std::min<std::size_t>(std::max(threads, 1u), std::max<std::size_t>(goals, 1)) - 1;
     std::vector<std::exception_ptr> failed(helpers + 1);
     std::vector<std::thread> running;
-    for (std::size_t t = 1; t <= helpers; ++t)
-        running.emplace_back([&, t] {
-            try {
-                make(t, helpers + 1);
-            } catch (...) {
-                failed[t] = std::current_exception();
-            }
-        });
+    running.reserve(helpers);
+    for (std::size_t t = 1; t <= helpers; ++t) {
+        try {
+            running.emplace_back([&, t] {
+                try {
+                    make();
+                } catch (...) {
+                    failed[t] = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: those running, and this one, take the rest
+        }
+    }
     try {
-        make(0, helpers + 1);
+        make();
     } catch (...) {
         failed[0] = std::current_exception();
     }
