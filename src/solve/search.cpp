@@ -207,13 +207,12 @@ void Search::add(const PlayerState& state, std::int32_t tick, std::int32_t paren
     node.waited = waited + (parent >= 0 ? nodes_[static_cast<std::size_t>(parent)].waited : 0);
     std::uint64_t set_digest = 0;
     for (const auto word : state.melons_taken.bits) set_digest = hash_mix(set_digest, word);
-    if (!last_set_known_ || set_digest != last_set_digest_) {
+    if (melon_sets_.empty() || set_digest != last_set_digest_) {
         const auto [known, added] =
             melon_set_index_.try_emplace(set_digest, static_cast<std::uint32_t>(melon_sets_.size()));
         if (added) melon_sets_.push_back(state.melons_taken);
         last_set_digest_ = set_digest;
         last_set_index_ = known->second;
-        last_set_known_ = true;
     }
     node.melons = last_set_index_;
     nodes_.push_back(node);

@@ -187,7 +187,6 @@ private:
     // the set of the last state added, which most of the next states share
     std::uint64_t last_set_digest_ = 0;
     std::uint32_t last_set_index_ = 0;
-    bool last_set_known_ = false;
     std::uint32_t deadline_asks_ = 0;
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, std::greater<>> open_;
     VisitedTable visited_;
