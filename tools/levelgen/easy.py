@@ -138,10 +138,13 @@ def level_7():
 
 def level_8():
     # No melons at all: a dash over three islands to the exit. Falling leaves the world.
+    # A post at the second island's far end stops a jump that would sail on, so a
+    # beginner can land there and catch a breath before the leap to the exit.
     lv = Level("dash")
     lv.exit(11100, 4650, 900, 450)         # deep enough to touch on the way up from the last island
     lv.box(1800, 8700, 2400, 300)
     lv.box(5400, 7800, 1500, 300)
+    lv.box(6900, 6900, 240, 1200)          # the post, 900 above the island: low enough to hop over
     lv.box(8100, 6600, 1500, 300)
     lv.box(12000, 2700, 300, 3000)         # backstop behind the exit
     lv.start_on(2400, 8700)
