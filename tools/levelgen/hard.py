@@ -277,14 +277,16 @@ def level_37():
 
 
 def level_38():
-    # No melons; the exit sits in a closed-off corner and the way there winds.
+    # No melons; the exit sits in a closed-off corner and the way there winds. The
+    # corner's wall stops 860 below the top shelf, so the climb up its face slips
+    # over it into the corner without threading a slot hardly taller than the player.
     lv = Level("winding")
     lv.exit(10800, 9000, 1200, 300)
     lv.box(1800, 9300, 8400, 300)
     lv.box(10200, 9300, 2100, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 2700, 300, 6600)
-    lv.box(10200, 4200, 300, 5100)         # the corner's wall
+    lv.box(10200, 4400, 300, 4900)         # the corner's wall
     lv.box(3000, 7800, 6000, 240)
     lv.box(4200, 6300, 6000, 240)
     lv.box(2700, 4800, 6000, 240)
