@@ -193,11 +193,14 @@ def level_10():
 
 
 def level_11():
-    # Wide gaps that need a run-up, over the void.
+    # Wide gaps that need a run-up, over the void. A wall hangs over the middle
+    # island's far end, 900 above it: a leap that would sail past the island hits it
+    # and drops there, and a run along the island passes under it.
     lv = Level("long jumps")
     lv.exit(11700, 6000, 600, 1500)
     lv.box(1800, 7500, 3900, 300)
     lv.box(7200, 7500, 1500, 300)
+    lv.box(8460, 5100, 240, 1500)          # the hanging wall
     lv.box(10200, 7500, 2100, 300)
     lv.box(11700, 3000, 600, 3000)
     lv.start_on(2100, 7500)
