@@ -197,14 +197,15 @@ def level_58():
 
 def level_59():
     # No melons: the exit waits at the very edge of the world, far to the right. Each
-    # stepping stone has a post at its far end that catches an overshoot.
+    # stepping stone has a post at its far end that catches an overshoot. The first
+    # post stands 1200 high, not 900: the long leap from the start comes in high.
     lv = Level("world's end", offscreen=True)
     lv.exit(23700, 3600, 600, 600)
     lv.box(1800, 8400, 2400, 300)
-    for x, y, w in [(6600, 7800, 1200), (10200, 7200, 900), (13800, 6600, 900),
-                    (17100, 6000, 600), (20100, 5100, 900), (22200, 4200, 600)]:
+    for x, y, w, post in [(6600, 7800, 1200, 1200), (10200, 7200, 900, 900), (13800, 6600, 900, 900),
+                          (17100, 6000, 600, 900), (20100, 5100, 900, 900), (22200, 4200, 600, 900)]:
         lv.box(x, y, w, 240)
-        lv.box(x + w, y - 900, 240, 1140)  # the post
+        lv.box(x + w, y - post, 240, post + 240)  # the post
     lv.box(24300, 1200, 300, 3000)         # the world's edge is walled: an overshoot drops onto the exit
     lv.start_on(2100, 8400)
     return lv
