@@ -286,7 +286,9 @@ def level_15():
 
 def level_16():
     # A corridor over three deadly gaps: its ceiling keeps jumps flat, so carry speed.
-    # The gaps are 750 wide, so a flat hop clears them.
+    # The gaps are 750 wide, so a flat hop clears them. A melon waits on the roof, a
+    # good run along it from the near end: climb up there, run out to it and back, and
+    # drop down to the corridor.
     lv = Level("tunnel gaps")
     lv.exit(11700, 7500, 600, 900)
     lv.box(1800, 8400, 2775, 300)
@@ -299,7 +301,7 @@ def level_16():
     lv.melon(6150, 8100)
     lv.melon(8850, 8100)
     lv.melon(11250, 8100)
-    lv.melon(7500, 6900)                   # on the roof
+    lv.melon(7850, 6900)                   # on the roof
     return lv
 
 
