@@ -23,7 +23,9 @@ def level_1():
 
 def level_2():
     # Three islands over the void: a fall between them leaves the world. Walls at both
-    # ends stop an overshoot, going out or coming back for a melon.
+    # ends stop an overshoot, going out or coming back for a melon, and a post at the
+    # middle island's far end, as high as the last island, stops a run along it short
+    # of the second gap.
     lv = Level("mind the gap")
     lv.exit(11400, 5700, 600, 600)
     lv.box(1800, 7800, 3000, 300)
@@ -31,9 +33,10 @@ def level_2():
     lv.box(9600, 6300, 2400, 300)
     lv.box(12000, 3600, 300, 3000)         # the far wall
     lv.box(1500, 4800, 300, 3300)          # the near wall, behind the start
+    lv.box(8850, 6300, 150, 900)           # the post at the middle island's far end
     lv.start_on(2100, 7800)
     lv.melon(5100, 6600)                   # over the first gap, on the jump's arc
-    lv.melon(8400, 6600)
+    lv.melon(8100, 6600)
     lv.melon(9300, 5400)                   # over the second gap, on the arc up to the third island
     return lv
 
