@@ -298,7 +298,8 @@ def level_38():
 
 def level_39():
     # Out past the right edge of the window along a broken road, then back; the melons
-    # nearest home hang on the way back, where a leap home from the far end passes.
+    # nearest home hang on the way back, where a leap home from the far end passes. A
+    # low kerb at the far end of each stretch of road catches a leap that runs long.
     lv = Level("far east", offscreen=True)
     lv.exit(2100, 6600, 600, 1800)
     lv.box(2100, 8400, 3600, 300)
@@ -309,6 +310,8 @@ def level_39():
     lv.box(21000, 6000, 1500, 240)
     lv.box(22500, 3000, 300, 3240)
     lv.box(1800, 4800, 300, 3900)
+    for end, top in ((9300, 8400), (12300, 7800), (15600, 7200), (19200, 6600)):
+        lv.box(end - 180, top - 180, 180, 180)   # the kerbs
     lv.start_on(3000, 8400)
     lv.melon(8100, 6900)                   # high over the second stretch of road
     lv.melon(14700, 6900)
