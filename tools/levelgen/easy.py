@@ -233,7 +233,9 @@ def level_12():
 
 
 def level_13():
-    # The exit is a stretch of the upper floor and a guard walks it.
+    # The exit is a stretch of the upper floor and a guard walks it. A post at the far
+    # end of the middle ledge stops a jump up onto it, and the last melon on the floor
+    # lies at the foot of the right wall, where a run along the floor ends.
     lv = Level("guarded exit")
     lv.exit(7500, 6300, 2400, 300, guard=True)
     lv.box(1800, 9300, 10500, 300)
@@ -243,11 +245,12 @@ def level_13():
     lv.box(2100, 6300, 2100, 240)
     lv.box(9900, 6300, 2100, 300)          # upper floor right of the exit
     lv.box(4200, 6300, 1500, 240)
+    lv.box(6450, 7500, 150, 300)           # the post at the middle ledge's far end
     lv.start_on(2400, 9300)
     lv.melon(5100, 7500)
     lv.melon(3000, 6000)
     lv.melon(10800, 6000)
-    lv.melon(10800, 9000)
+    lv.melon(11700, 9000)                  # at the foot of the right wall
     return lv
 
 
