@@ -255,19 +255,22 @@ def level_13():
 
 
 def level_14():
-    # From the top-right corner down a zigzag of ledges to an exit on the floor.
+    # From the top-right corner down a zigzag of ledges to an exit on the floor. The
+    # post at the first ledge's far end is tall, its top only 600 below the start
+    # ledge, so the drop from the start ledge ends against it, by the melon, unless
+    # the run off the ledge was headlong.
     lv = Level("zigzag down")
     lv.exit(2100, 8700, 900, 600)
     lv.box(10200, 2100, 1800, 240)         # start ledge
     lv.box(12000, 300, 300, 9000)          # right wall
     lv.box(5400, 3900, 3300, 240)
-    lv.box(5400, 3300, 240, 600)           # a post: the drop from the start ledge ends on it
+    lv.box(5400, 2700, 240, 1200)          # a post: the drop from the start ledge ends on it
     lv.box(8700, 5700, 3300, 240)
     lv.box(4500, 7500, 3300, 240)
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.start_on(10800, 2100)
-    lv.melon(6300, 3600)
+    lv.melon(6000, 3600)                   # beside the post
     lv.melon(9900, 5400)
     lv.melon(5400, 7200)
     lv.melon(9600, 9000)
