@@ -119,7 +119,9 @@ def level_6():
 
 def level_7():
     # Three pits in a solid floor, each holding a melon; every pit is shallow enough to
-    # jump out of.
+    # jump out of. A low post at the far end of each floor between two pits catches a
+    # jump out of a pit that runs long; the last pit's melon lies nearer its left rim,
+    # where a jump over the post before it comes down.
     lv = Level("pits")
     lv.exit(11700, 7800, 600, 900)
     lv.box(1800, 8700, 1650, 1500)
@@ -132,10 +134,12 @@ def level_7():
     lv.box(9900, 9900, 1500, 300)          # pit 3 floor
     lv.box(11400, 8700, 900, 1500)
     lv.box(11700, 5100, 600, 2700)
+    lv.box(6750, 8400, 150, 300)           # the posts at the left rims of pits 2 and 3
+    lv.box(9750, 8400, 150, 300)
     lv.start_on(2400, 8700)
     lv.melon(4245, 9600)
     lv.melon(7545, 9600)
-    lv.melon(10545, 9600)
+    lv.melon(10300, 9600)
     return lv
 
 
