@@ -143,7 +143,8 @@ def level_31():
 
 def level_32():
     # The exit is a narrow step with a guard on it, at the top of a climb past a second
-    # guard, whose walk has a step at each end to wait on.
+    # guard, whose walk has a step at each end to wait on. The ledges either side sit
+    # low enough to reach from those steps in one sure jump.
     lv = Level("sentinel")
     lv.exit(6600, 2400, 900, 300, guard=True)
     lv.box(1800, 9300, 10500, 300)
@@ -154,15 +155,15 @@ def level_32():
     lv.box(6300, 6300, 1500, 240, guard=True)
     lv.box(5400, 6300, 600, 240)           # a step each side of the guard's walk
     lv.box(8100, 6300, 600, 240)
-    lv.box(3300, 4800, 1200, 240)
-    lv.box(9300, 4800, 1200, 240)
+    lv.box(3300, 5000, 1200, 240)
+    lv.box(9300, 5000, 1200, 240)
     lv.box(6300, 3600, 1500, 240)
     lv.start_on(2400, 9300)
     lv.melon(4200, 7500)
     lv.melon(9300, 7500)
     lv.melon(6900, 6000)
-    lv.melon(3750, 4500)
-    lv.melon(9750, 4500)
+    lv.melon(3750, 4700)
+    lv.melon(9750, 4700)
     lv.melon(11500, 9000)
     return lv
 
