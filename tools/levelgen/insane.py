@@ -399,16 +399,18 @@ def level_67():
 
 def level_68():
     # Two towers over the void with melons on their tops and round their feet; the
-    # exit is a guarded post between them.
+    # exit is a guarded post between them, a little wider than its guard, so that one
+    # end of it is always clear. The ledge off the far tower is wide enough to land on
+    # from the tower's top.
     lv = Level("twin towers")
-    lv.exit(6900, 6000, 600, 300, guard=True)
+    lv.exit(6825, 6000, 750, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
     lv.box(4200, 2700, 1500, 6300)
     lv.box(8700, 2700, 1500, 6300)
     lv.box(3600, 9000, 600, 240)           # toeholds at the towers' feet
     lv.box(10200, 9000, 600, 240)
     lv.box(3600, 5700, 600, 240)           # a foothold halfway up the first tower's face
-    lv.box(11700, 6000, 600, 240)
+    lv.box(11400, 6000, 900, 240)          # a ledge off the far tower
     lv.start_on(2100, 9300)
     lv.melon(4700, 2400)
     lv.melon(9500, 2400)
