@@ -37,13 +37,15 @@ def level_51():
 
 
 def level_52():
-    # A lone wall over the void: climb it by kicking off its face, with nothing below. The
-    # ledge under the exit stands apart from the wall's top, by a gap a little wider than the
-    # player, so after the melon round the far side you kick back up the far face through it.
+    # A lone wall over the void: climb it by kicking off its face, with nothing below but
+    # a toehold halfway up to catch a breath on. The ledge under the exit stands apart from
+    # the wall's top, by a gap a little wider than the player, so after the melon round the
+    # far side you kick back up the far face through it.
     lv = Level("void climb")
     lv.exit(9000, 1200, 1500, 300)
     lv.box(3000, 9300, 1500, 300)
     lv.box(6600, 2400, 600, 6000)          # the wall, hanging in the air
+    lv.box(6300, 6300, 300, 240)           # a toehold halfway up its face
     lv.box(7875, 2400, 1425, 240)
     lv.start_on(3300, 9300)
     lv.melon(6000, 8100)
