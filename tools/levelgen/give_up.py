@@ -110,7 +110,8 @@ def level_77():
 
 def level_78():
     # A fortress of three storeys: guards on every table, a melon hanging off the end
-    # of the upper ones, a crawlspace under the roof, and the exit guarded on top.
+    # of the upper ones, a crawlspace under the roof, and the exit guarded on top. The
+    # climb to the first floor goes up the wall past the last table's guard.
     lv = Level("fortress")
     lv.exit(6900, 1800, 750, 300, guard=True)
     lv.box(1800, 9600, 10500, 300)
@@ -119,7 +120,7 @@ def level_78():
     lv.guarded(2100, 8100, 1500, 240)      # ground floor tables
     lv.guarded(4800, 8100, 1500, 240)
     lv.guarded(7500, 8100, 1500, 240)
-    lv.guarded(10200, 8100, 1800, 240)
+    lv.guarded(10200, 8100, 1500, 240)     # the last stops short of the wall, so its guard turns in sight
     lv.box(2100, 6300, 8700, 300)          # first floor, hole on the right
     lv.guarded(3600, 5100, 900, 240)
     lv.guarded(6000, 5100, 900, 240)
