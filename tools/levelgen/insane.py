@@ -335,7 +335,7 @@ def level_64():
 
 def level_65():
     # A long haul for the butter clock: melons far out on both sides of the window and
-    # high above it.
+    # high above it, on a tower with a toehold on its far face to catch a breath on.
     lv = Level("long haul", offscreen=True)
     lv.exit(7800, 8400, 900, 300)
     lv.box(3900, 9300, 5400, 300)
@@ -346,6 +346,7 @@ def level_65():
     lv.box(21000, 7800, 2700, 240)
     lv.box(23700, 3000, 300, 5040)
     lv.box(6000, -2700, 600, 11100)        # tower over the start
+    lv.box(6600, 2400, 300, 240)           # a toehold on the tower's far face
     lv.start_on(4500, 9300)
     lv.melon(-2100, 8400)
     lv.melon(-9900, 7500)
