@@ -358,7 +358,8 @@ def level_65():
 
 
 def level_66():
-    # Slalom over the void: blocks hang from above and stand from below, alternately.
+    # Slalom over the void: blocks hang from above and stand from below, alternately,
+    # and the last melon lies low in the gap before the exit's ledge.
     lv = Level("slalom")
     lv.exit(12000, 5400, 300, 1200)
     lv.box(1800, 6600, 1800, 300)
@@ -369,7 +370,7 @@ def level_66():
     lv.box(8700, 6300, 600, 3900)
     lv.box(7800, 7500, 900, 240)           # a toehold on its face, to climb out from
     lv.box(10200, 2700, 600, 3300)
-    lv.box(11400, 6600, 900, 300)
+    lv.box(11350, 6600, 950, 300)          # the ledge before the exit, wide enough to land on
     lv.start_on(2100, 6600)
     lv.melon(5000, 6300)
     lv.melon(5900, 5400)
