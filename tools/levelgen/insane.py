@@ -497,16 +497,18 @@ def level_71():
 
 def level_72():
     # A closed room full of small blocks, guards on some of them; the melons hide in
-    # its corners.
+    # its corners. The one under the ceiling hangs at the near end of the top guard's
+    # block, to be snatched as the guard walks off, and the exit is wide enough to
+    # come down on.
     lv = Level("pinball")
-    lv.exit(7050, 5550, 450, 300)
+    lv.exit(6975, 5550, 600, 300)
     lv.box(1800, 9600, 10500, 300)
     lv.box(1800, 900, 300, 8700)
     lv.box(12000, 900, 300, 8700)
     lv.box(2100, 900, 9900, 300)
     for i, (x, y) in enumerate([(3600, 8100), (6600, 8100), (9600, 8100), (5100, 6600), (8100, 6600),
                                 (3000, 5100), (9900, 5100), (5100, 3600), (8100, 3600), (3600, 2400),
-                                (6600, 2400), (9600, 2400)]):
+                                (6900, 2400), (9600, 2400)]):
         lv.box(x, y, 600, 300, guard=(i % 3 == 1))
     lv.start_on(2400, 9600)
     lv.melon(11600, 9300)
