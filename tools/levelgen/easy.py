@@ -43,7 +43,8 @@ def level_2():
 
 def level_3():
     # A closed room with a staircase of wide ledges up to the exit near the top; the
-    # ledges on the left run into the wall, which stops a jump onto them. One melon is
+    # ledges on the left run into the wall, which stops a jump onto them, and the two
+    # wide ledges on the right have a post at one end that does the same. One melon is
     # tucked under the first ledge.
     lv = Level("going up")
     lv.exit(9900, 2700, 2100, 300)
@@ -52,9 +53,11 @@ def level_3():
     lv.box(12000, 900, 300, 8700)          # right wall
     lv.box(2100, 900, 9900, 300)           # the roof
     lv.box(7500, 8100, 3000, 240)
+    lv.box(7500, 7800, 300, 300)           # a low post stops a jump onto it from the right
     lv.box(2100, 6900, 4500, 240)
     lv.box(7200, 5700, 3000, 240)
-    lv.box(2100, 4500, 4800, 240)
+    lv.box(9900, 4800, 300, 900)           # a post at its far end catches an overshoot
+    lv.box(2100, 4500, 4500, 240)          # ends 600 short of the ledge below: room to jump up
     lv.box(7500, 3600, 1800, 240)
     lv.start_on(2700, 9300)
     lv.melon(5100, 9000)
