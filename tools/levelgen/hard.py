@@ -43,22 +43,29 @@ def level_26():
 
 
 def level_27():
-    # A corridor whose ceiling hangs over wide gaps; one melon sits down in a gap, on a
-    # sill that only a careful drop reaches.
+    # A corridor whose ceiling hangs over wide gaps. Each gap is a pit with a floor, so a
+    # short jump costs a climb out rather than a life; one melon sits down in the first
+    # pit, and one on the roof, against the post at its far end.
     lv = Level("flat out")
     lv.exit(12000, 7500, 300, 900)
-    lv.box(1800, 8400, 3000, 300)
-    lv.box(6900, 8400, 1500, 300)
-    lv.box(10500, 8400, 1800, 300)
+    lv.box(1800, 8400, 3300, 300)
+    lv.box(6600, 8400, 2400, 300)
+    lv.box(10200, 8400, 2100, 300)
     lv.box(3300, 7200, 9000, 300)          # the ceiling
+    lv.box(12000, 6300, 300, 900)          # a post at the roof's far end stops a run along it
     lv.box(1800, 5400, 300, 3000)
-    lv.box(5100, 9600, 1200, 240)          # sill deep in the first gap
+    lv.box(4800, 9600, 2100, 240)          # the floor of the first pit
+    lv.box(4800, 8700, 300, 900)           # its sides, down to its floor
+    lv.box(6600, 8700, 300, 900)
+    lv.box(8700, 9600, 1800, 240)          # the second pit
+    lv.box(8700, 8700, 300, 900)
+    lv.box(10200, 8700, 300, 900)
     lv.start_on(2400, 8400)
     lv.melon(5700, 9300)
     lv.melon(7500, 8100)
-    lv.melon(9400, 8100)                   # over the second gap
+    lv.melon(9500, 8100)                   # over the second pit
     lv.melon(11100, 8100)
-    lv.melon(7500, 6900)                   # on the roof
+    lv.melon(11600, 6900)                  # on the roof, against the post
     return lv
 
 
