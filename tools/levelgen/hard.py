@@ -196,7 +196,9 @@ def level_33():
 
 
 def level_34():
-    # A cave closed on every side but for a narrow hole in its floor.
+    # A cave closed on every side but for a hole in its floor, over a wide step. Its two
+    # melons lie against its walls and a third hangs over the hole, where the hop in
+    # and the hop across both pass; the melon on the ground lies against the far wall.
     lv = Level("the cave")
     lv.exit(10200, 7500, 1500, 300)
     lv.box(1800, 9300, 10500, 300)
@@ -205,15 +207,15 @@ def level_34():
     lv.box(3900, 3600, 5400, 300)          # cave roof
     lv.box(3900, 3900, 300, 2700)          # cave walls
     lv.box(9000, 3900, 300, 2700)
-    lv.box(3900, 6600, 2250, 300)          # cave floor, left of the hole
-    lv.box(7350, 6600, 1950, 300)          # cave floor, right of the hole
+    lv.box(3900, 6600, 2100, 300)          # cave floor, left of the hole
+    lv.box(7500, 6600, 1800, 300)          # cave floor, right of the hole
     lv.box(5100, 7800, 3300, 240)          # a wide step under the hole
     lv.start_on(2400, 9300)
-    lv.melon(4800, 6300)
-    lv.melon(8100, 6300)
-    lv.melon(6600, 4200)
+    lv.melon(4300, 6300)
+    lv.melon(8700, 6300)
+    lv.melon(6650, 5700)                   # over the hole, on the hop across
     lv.melon(2400, 6300)
-    lv.melon(10800, 9000)
+    lv.melon(11500, 9000)                  # against the wall: a run there stops on it
     return lv
 
 
