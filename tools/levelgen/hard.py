@@ -242,25 +242,29 @@ def level_35():
 
 
 def level_36():
-    # Teeth hang from the ceiling and the floor has holes: thread between them.
+    # Teeth hang from the ceiling and the floor has two holes, each a shallow pit: thread
+    # between them. The melons up between the teeth are a plain jump from the floor.
     lv = Level("jaws")
     lv.exit(11700, 6900, 600, 1500)
     lv.box(1800, 8400, 2850, 300)          # holes of 600: a hop clears them
-    lv.box(5250, 8400, 1500, 300)
-    lv.box(7350, 8400, 1500, 300)
+    lv.box(5250, 8400, 3600, 300)          # one long floor under the middle tooth
     lv.box(9450, 8400, 2850, 300)
     lv.box(1800, 5400, 10500, 300)         # the ceiling
     lv.box(4200, 5700, 600, 1500)          # teeth
     lv.box(6600, 5700, 600, 1500)
     lv.box(9000, 5700, 600, 1500)
     lv.box(1800, 5700, 300, 2700)
+    for x in (4650, 8850):
+        lv.box(x - 300, 9300, 1200, 240)   # a floor under each hole, and its sides
+        lv.box(x - 300, 8700, 300, 600)
+        lv.box(x + 600, 8700, 300, 600)
     lv.start_on(2400, 8400)
     lv.melon(5000, 8100)
     lv.melon(7100, 8100)
     lv.melon(9200, 8100)
-    lv.melon(5700, 6000)                   # up between the teeth
-    lv.melon(8100, 6000)
-    lv.melon(10500, 6000)
+    lv.melon(5700, 6300)                   # up between the teeth
+    lv.melon(8100, 6300)
+    lv.melon(10500, 6300)
     return lv
 
 
