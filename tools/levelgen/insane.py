@@ -103,7 +103,8 @@ def level_54():
 
 def level_55():
     # Bottomless pits with a melon just inside each lip: drop in, grab it and kick
-    # back out off the pit's sides.
+    # back out off the pit's sides. The melon by a pit's far wall hangs lower than
+    # the one by its near wall: least so in the middle pit, most in the last, by the exit.
     lv = Level("lips")
     lv.exit(11700, 6300, 600, 1200)
     lv.box(1800, 7500, 2400, 2700)
@@ -114,8 +115,8 @@ def level_55():
     lv.box(11700, 3900, 600, 2400)
     lv.start_on(2400, 7500)
     lv.melon(4350, 8100)
-    lv.melon(5400, 8400)
-    lv.melon(7350, 8400)
+    lv.melon(5400, 8325)
+    lv.melon(7350, 8250)
     lv.melon(8400, 8100)
     lv.melon(10350, 8400)
     lv.melon(11100, 8100)
