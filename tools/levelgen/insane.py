@@ -309,27 +309,28 @@ def level_64():
     # guards' heads: the only places to stand still. Each floor melon lies at the near end of
     # a long plank, at the foot of a chimney between two shelves (the last one between the
     # last shelf and the exit): drop in while that plank's guard is at its far end, and jump
-    # back out before it comes round.
+    # back out before it comes round. The third long plank is the longest, so its guard,
+    # watched from the shelf past the chimney, is away long enough to go in and out.
     lv = Level("crowd")
-    lv.exit(12000, 7200, 300, 1800)
+    lv.exit(12150, 7200, 300, 1800)
     lv.box(1800, 9000, 1500, 300)
     for x, w in [(3300, 1050), (4350, 1650), (6000, 450), (6450, 1650), (8100, 450),
-                 (8550, 1650), (10200, 450), (10650, 1050)]:
+                 (8550, 1800), (10350, 450), (10800, 1050)]:
         lv.guarded(x, 9000, w, 300)
     gap = 900                              # between two shelves: room for the player to drop in
     shelf = 360                            # thick, so a chimney's walls catch a drift
     lv.box(3300, 8100, 1050, shelf)
     for x in (4350, 6450):
         lv.box(x + gap, 8100, 2100 - gap, shelf)
-    lv.box(8550 + gap, 8100, 2450 - gap, shelf)   # the last one stops short of the exit
-    lv.box(11700, 9000, 600, 300)
+    lv.box(8550 + gap, 8100, 2600 - gap, shelf)   # the last one stops short of the exit
+    lv.box(11850, 9000, 600, 300)
     lv.box(1800, 5400, 300, 3600)
-    lv.box(3300, 6600, 8700, 300)          # a roof that caps the hops
+    lv.box(3300, 6600, 8850, 300)          # a roof that caps the hops
     lv.start_on(2100, 9000)
     lv.melon(4500, 8700)
     lv.melon(6600, 8700)
     lv.melon(8700, 8700)
-    lv.melon(11300, 8700)                  # between the last shelf and the exit
+    lv.melon(11450, 8700)                  # between the last shelf and the exit
     lv.melon(7200, 6300)                   # on the roof
     return lv
 
