@@ -32,14 +32,15 @@ def level_75():
 
 def level_76():
     # The abyss: lone walls and crumbs of ledge, a squeeze under a low roof and no
-    # floor anywhere.
+    # floor anywhere. The high crumb between the two lone walls is the broadest, so a
+    # long leap onto it from either side can stop there.
     lv = Level("abyss", offscreen=True)
     lv.exit(-2400, -4500, 600, 300)
     lv.box(5700, 9300, 1200, 300)
     lv.box(8700, 3600, 900, 4800)          # a lone wall on the right
     lv.box(10650, 3000, 900, 240)
     lv.box(12600, -1800, 900, 5400)        # another, further out
-    lv.box(10350, -2700, 900, 240)
+    lv.box(10230, -2700, 1140, 240)
     lv.box(8100, -2250, 900, 240)
     lv.box(4650, -2100, 1800, 240)         # a low roof...
     lv.box(4050, -1260, 3600, 240)         # ...over a floor 600 below it, lipped to land on
