@@ -463,6 +463,8 @@ def level_45():
 
 def level_46():
     # A wall through the middle reaches far above the window: go over the top of it.
+    # A foothold on its left face, near the top of the window, is the last place to
+    # stand before the climb out of sight.
     lv = Level("over the top", offscreen=True)
     lv.exit(11100, 9000, 900, 300)
     lv.box(1800, 9300, 10500, 300)
@@ -472,6 +474,7 @@ def level_46():
     lv.box(4800, 6600, 1500, 240)
     lv.box(2700, 4200, 1500, 240)
     lv.box(9000, 6000, 1500, 240)
+    lv.box(6450, 900, 450, 240)            # the foothold
     lv.start_on(2400, 9300)
     lv.melon(5400, 6300)
     lv.melon(3300, 3900)
