@@ -336,7 +336,9 @@ def level_39():
 
 
 def level_40():
-    # Two guards share a floor, one on each half; the melons lie where they walk.
+    # Two guards share a floor, one on each half; the melons lie where they walk. A step
+    # over the place where their walks meet, out of their reach and a jump off the floor,
+    # is somewhere to stand between the two middle melons.
     lv = Level("two guards")
     lv.exit(6300, 3600, 900, 300)
     lv.box(1800, 9300, 2100, 300)
@@ -348,6 +350,7 @@ def level_40():
     lv.box(4500, 6900, 1500, 240)
     lv.box(8400, 6900, 1500, 240)
     lv.box(6000, 5100, 2400, 240)
+    lv.box(6825, 7500, 750, 240)           # the step
     lv.start_on(2400, 9300)
     lv.melon(4800, 9000)
     lv.melon(6600, 9000)
