@@ -554,15 +554,16 @@ def level_74():
     # of its own to stand on (and to bounce high off), the stones and the tops of the
     # walls out over the void are lipped on their far side, and the lone wall wears a
     # lipped cap on which to take its melon. Three melons, one off each edge and one on
-    # the cap, so that the way round is the exam, not the order of the melons.
+    # the cap, so that the way round is the exam, not the order of the melons. The leap
+    # out to the western stone, 2160 from its wall's lip, is 300 longer than the eastern one.
     lv = Level("insane exam", offscreen=True)
     lv.exit(6600, 3900, 600, 300, guard=True)
     lv.box(5700, 9300, 2400, 300)
     lv.guarded(2400, 8400, 750, 240)
     lv.box(1650, 8400, 750, 240)
     lv.box(1410, 7500, 240, 1140)
-    lv.box(-1500, 7500, 600, 240)
-    lv.box(-1740, 6600, 240, 1140)
+    lv.box(-1350, 7500, 600, 240)
+    lv.box(-1590, 6600, 240, 1140)
     lv.box(-4800, 6600, 450, 3000)
     lv.box(-5040, 5760, 240, 1080)
     lv.guarded(10500, 8400, 750, 240)
