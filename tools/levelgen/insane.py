@@ -126,13 +126,15 @@ def level_55():
 def level_56():
     # Narrow steps up the screen, a guard on every one and the exit guarded too. Beside each
     # step, on the side you come from, a bare landing to catch your breath; each melon hangs
-    # at the step's near end, so you take it while the guard is away at the far end.
+    # at the step's near end, so you take it while the guard is away at the far end. The
+    # step where the climb turns back sits further in, so that from its near end the leap
+    # on to the next landing is no longer than the others.
     lv = Level("watchtower")
     lv.exit(6150, 900, 750, 300, guard=True)
     lv.box(1800, 9300, 1500, 300)
     step, landing, gap = 1050, 600, 120
     for x, y, rightward in [(4200, 8400, True), (6300, 7500, True), (8400, 6600, True),
-                            (10500, 5400, True), (8400, 4200, False), (6000, 3300, False),
+                            (10500, 5400, True), (8000, 4200, False), (6000, 3300, False),
                             (3900, 2400, False)]:
         lv.guarded(x, y, step, 240)
         if rightward:
