@@ -199,6 +199,8 @@ def level_34():
     # A cave closed on every side but for a hole in its floor, over a wide step. Its two
     # melons lie against its walls and a third hangs over the hole, where the hop in
     # and the hop across both pass; the melon on the ground lies against the far wall.
+    # A low post on the step stops a landing that slides along it right under the hole,
+    # where the hop up into the cave starts.
     lv = Level("the cave")
     lv.exit(10200, 7500, 1500, 300)
     lv.box(1800, 9300, 10500, 300)
@@ -210,6 +212,7 @@ def level_34():
     lv.box(3900, 6600, 2100, 300)          # cave floor, left of the hole
     lv.box(7500, 6600, 1800, 300)          # cave floor, right of the hole
     lv.box(5100, 7800, 3300, 240)          # a wide step under the hole
+    lv.box(7300, 7650, 150, 150)           # a post under the hole's far side
     lv.start_on(2400, 9300)
     lv.melon(4300, 6300)
     lv.melon(8700, 6300)
