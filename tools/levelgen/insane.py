@@ -311,8 +311,9 @@ def level_64():
     # guards' heads: the only places to stand still. Each floor melon lies at the near end of
     # a long plank, at the foot of a chimney between two shelves (the last one between the
     # last shelf and the exit): drop in while that plank's guard is at its far end, and jump
-    # back out before it comes round. The third long plank is the longest, so its guard,
-    # watched from the shelf past the chimney, is away long enough to go in and out.
+    # back out before it comes round. The first chimney is 75 wider than the others, a little
+    # more room to drop in and jump back out. The third long plank is the longest,
+    # so its guard, watched from the shelf past the chimney, is away long enough to go in and out.
     lv = Level("crowd")
     lv.exit(12150, 7200, 300, 1800)
     lv.box(1800, 9000, 1500, 300)
@@ -322,8 +323,8 @@ def level_64():
     gap = 900                              # between two shelves: room for the player to drop in
     shelf = 360                            # thick, so a chimney's walls catch a drift
     lv.box(3300, 8100, 1050, shelf)
-    for x in (4350, 6450):
-        lv.box(x + gap, 8100, 2100 - gap, shelf)
+    lv.box(4350 + gap + 75, 8100, 2100 - gap - 75, shelf)   # the first chimney a little wider
+    lv.box(6450 + gap, 8100, 2100 - gap, shelf)
     lv.box(8550 + gap, 8100, 2600 - gap, shelf)   # the last one stops short of the exit
     lv.box(11850, 9000, 600, 300)
     lv.box(1800, 5400, 300, 3600)
