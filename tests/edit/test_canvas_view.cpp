@@ -205,7 +205,7 @@ void CanvasViewTest::melonUnderAGuardIsOutlined() {
     LevelDocument& doc = d.window.document();
     int hidden = -1;
     for (std::size_t m = 0; m < doc.level().melons.size(); ++m)
-        if (doc.level().melons[m].left == 11300 && doc.level().melons[m].top == 8700) hidden = static_cast<int>(m);
+        if (doc.level().melons[m].left == 11450 && doc.level().melons[m].top == 8700) hidden = static_cast<int>(m);
     QVERIFY(hidden >= 0);
     LevelCanvas& c = d.canvas();
     QCOMPARE(c.melonsUnderGuards(), std::vector<int>{hidden});

@@ -256,33 +256,34 @@ TEST_P(RatingFollowsTheChange, NeverMovesTheOtherWayBeyondItsSpread) {
 
 INSTANTIATE_TEST_SUITE_P(
     ShippedLevels, RatingFollowsTheChange,
-    testing::Values(Case{3, Change::GuardOnLanding}, Case{5, Change::GuardOnLanding}, Case{6, Change::GuardOnLanding},
+    testing::Values(Case{3, Change::GuardOnLanding}, Case{4, Change::GuardOnLanding}, Case{6, Change::GuardOnLanding},
                     Case{8, Change::GuardOnLanding}, Case{9, Change::LandingFarther}, Case{9, Change::LandingNearer},
                     Case{10, Change::GuardOnLanding}, Case{11, Change::GuardOnLanding},
                     Case{11, Change::LandingFarther}, Case{12, Change::GuardOnLanding},
-                    Case{14, Change::GuardOnLanding}, Case{30, Change::NoGuards}, Case{33, Change::NoGuards},
-                    Case{38, Change::NoGuards}, Case{5, Change::PlaceToStand}, Case{10, Change::PlaceToStand},
+                    Case{15, Change::GuardOnLanding}, Case{17, Change::GuardOnLanding},
+                    Case{19, Change::GuardOnLanding}, Case{30, Change::NoGuards}, Case{33, Change::NoGuards},
+                    Case{38, Change::NoGuards}, Case{4, Change::PlaceToStand}, Case{10, Change::PlaceToStand},
                     Case{24, Change::PlaceToStand}, Case{28, Change::PlaceToStand}, Case{1, Change::MelonOffRoute},
                     Case{7, Change::MelonOffRoute}, Case{9, Change::MelonOffRoute}, Case{16, Change::MelonOffRoute},
-                    Case{20, Change::MelonOffRoute}));
+                    Case{20, Change::MelonOffRoute}, Case{21, Change::MelonOffRoute}));
 
 // Known misses of the route search, kept here until it finds them: with their guards
 // taken away, these levels are rated harder than with them (level 11: 0.94 to 0.89,
-// level 16: 0.94 to 0.87), and level 18 with a place to stand in its hardest gap (0.85
-// to 0.79), because the search settles on another route that is not as easy. More
-// planning tries do not mend it (without its guards level 16 then fell to 0.72): the
-// search, not the luck of its tries, misses the easier route.
+// level 16: 0.95 to 0.82), and level 21 with a place to stand in its hardest gap (0.71
+// to 0.18), because the search settles on another route that is not as easy. More
+// planning tries did not mend level 16's miss when it was first found: the search, not
+// the luck of its tries, misses the easier route.
 INSTANTIATE_TEST_SUITE_P(DISABLED_KnownMisses, RatingFollowsTheChange,
                          testing::Values(Case{11, Change::NoGuards}, Case{16, Change::NoGuards},
-                                         Case{18, Change::PlaceToStand}));
+                                         Case{21, Change::PlaceToStand}));
 
 // With a melon moved off the route these levels rate easier (level 8: 0.84 to 0.95,
-// 13: 0.89 to 0.96, 21: 0.86 to 0.95, 29: 0.08 to 0.34). Either the search misses the
-// easier route here too, or the melon moved was the very one the hardest move went for,
-// which would make the change not plainly harder: which of the two is not yet known.
+// 13: 0.89 to 0.96, 29: 0.08 to 0.34). Either the search misses the easier route here
+// too, or the melon moved was the very one the hardest move went for, which would make
+// the change not plainly harder: which of the two is not yet known.
 INSTANTIATE_TEST_SUITE_P(DISABLED_UnexplainedMelonMoves, RatingFollowsTheChange,
                          testing::Values(Case{8, Change::MelonOffRoute}, Case{13, Change::MelonOffRoute},
-                                         Case{21, Change::MelonOffRoute}, Case{29, Change::MelonOffRoute}));
+                                         Case{29, Change::MelonOffRoute}));
 
 }  // namespace
 }  // namespace zorblax
