@@ -402,19 +402,25 @@ def level_20():
 
 def level_21():
     # A melon above the top of the window: climb the chimney past the edge, up to its lid.
+    # The chimney's right wall has a window with a floor through it, out to a ledge: climb
+    # to the ledge outside, step in, and the climb to the lid starts from a place to stand.
+    # A toehold halfway up breaks the climb, and the fall back down lands on the window's floor.
     lv = Level("chimney", offscreen=True)
-    lv.exit(10200, 9000, 1800, 300)        # against the wall: no gap to fall in beside it
+    lv.exit(9900, 9000, 2100, 300)         # against the wall: no gap to fall in beside it
     lv.box(1800, 9300, 10500, 300)
     lv.box(1800, 5400, 300, 3900)
     lv.box(12000, 3600, 300, 5700)
-    lv.box(6000, -3000, 300, 10800)        # chimney, left; both walls end high enough
-    lv.box(7200, -3000, 300, 10800)        # chimney, right; to run and jump under them
-    lv.box(6000, -3300, 1500, 300)         # a lid, so that a climb comes back down the chimney
+    lv.box(6000, -2700, 300, 10500)        # chimney, left; both walls end high enough
+    lv.box(7200, -2700, 300, 5550)         # chimney, right, above the window
+    lv.box(7200, 4140, 300, 3660)          # chimney, right, below it; to run and jump under them
+    lv.box(6300, 3900, 2700, 240)          # the window's floor, out to a ledge
+    lv.box(6000, -3000, 1500, 300)         # a lid, so that a climb comes back down the chimney
+    lv.box(6930, 900, 270, 240)            # a toehold halfway up
     lv.box(7500, 6600, 2400, 240)
     lv.start_on(2400, 9300)
     lv.melon(3900, 9000)
-    lv.melon(6650, 3000)
-    lv.melon(6650, -2700)                  # off the top, under the lid
+    lv.melon(8000, 3540)                   # on the ledge
+    lv.melon(6650, -2400)                  # off the top, under the lid
     lv.melon(8700, 6300)
     return lv
 
