@@ -405,6 +405,7 @@ def level_21():
     # The chimney's right wall has a window with a floor through it, out to a ledge: climb
     # to the ledge outside, step in, and the climb to the lid starts from a place to stand.
     # A toehold halfway up breaks the climb, and the fall back down lands on the window's floor.
+    # The shelf's melon lies near the chimney and the start a little way in: the way round is short.
     lv = Level("chimney", offscreen=True)
     lv.exit(9900, 9000, 2100, 300)         # against the wall: no gap to fall in beside it
     lv.box(1800, 9300, 10500, 300)
@@ -416,12 +417,12 @@ def level_21():
     lv.box(6300, 3900, 2700, 240)          # the window's floor, out to a ledge
     lv.box(6000, -3000, 1500, 300)         # a lid, so that a climb comes back down the chimney
     lv.box(6930, 900, 270, 240)            # a toehold halfway up
-    lv.box(7500, 6600, 2400, 240)
-    lv.start_on(2400, 9300)
-    lv.melon(3900, 9000)
+    lv.box(7500, 6600, 2400, 240)          # a shelf under the ledge
+    lv.start_on(3300, 9300)                # the first melon a short run ahead
+    lv.melon(4500, 9000)
     lv.melon(8000, 3540)                   # on the ledge
     lv.melon(6650, -2400)                  # off the top, under the lid
-    lv.melon(8700, 6300)
+    lv.melon(8250, 6300)                   # on the shelf, near the chimney: on the way down
     return lv
 
 
